@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tevik {
+
+// A short sound held in memory: mono, signed 16-bit samples.
+struct AudioClip {
+    int sampleRate = 44100;
+    std::vector<std::int16_t> samples;
+};
+
+// The sound device. Voices are handles the caller keeps to stop what it started.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    // Starts the clip and returns a handle for Stop; 0 when nothing could be played.
+    virtual int Play(std::shared_ptr<const AudioClip> clip) = 0;
+    // Silences a voice; unknown or finished handles are ignored.
+    virtual void Stop(int voice) = 0;
+};
+
+// No sound device: headless runs and tests. Remembers what was asked for.
+class SilentAudio final : public AudioOutput {
+public:
+    int Play(std::shared_ptr<const AudioClip>) override { return ++plays_; }
+    void Stop(int) override { ++stops_; }
+    int Plays() const { return plays_; }
+    int Stops() const { return stops_; }
+
+private:
+    int plays_ = 0;
+    int stops_ = 0;
+};
+
+} // namespace tevik

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tevik {
+
+// What a tick count is measured against; kept with every time point and written to save files.
+enum class DateTimeKind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
+
+// The languages the game formats dates for. Any other culture formats as English.
+enum class Culture { English, Turkish };
+
+// A calendar time point in ticks of 100 ns since 0001-01-01 00:00:00, with its kind.
+// The zero value is the earliest representable moment and stands for "never set".
+class DateTime {
+public:
+    static constexpr std::int64_t TicksPerSecond = 10'000'000;
+    static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
+    static constexpr std::int64_t TicksPerDay = 24 * 60 * TicksPerMinute;
+    // 9999-12-31 23:59:59.9999999, the last representable tick.
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
+
+    constexpr DateTime() = default;
+    constexpr explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
+        : ticks_(ticks), kind_(kind) {}
+    // Builds a time point from calendar fields; fields out of range are a programming error.
+    static DateTime FromCalendar(int year, int month, int day, int hour, int minute, int second,
+                                 DateTimeKind kind = DateTimeKind::Local);
+
+    constexpr std::int64_t Ticks() const { return ticks_; }
+    constexpr DateTimeKind Kind() const { return kind_; }
+
+    // Whole or fractional minutes and seconds, rounded to the nearest millisecond as the
+    // platform's date arithmetic does.
+    DateTime AddMinutes(double minutes) const;
+    DateTime AddSeconds(double seconds) const;
+    DateTime AddTicks(std::int64_t ticks) const;
+    DateTime AddYears(int years) const;
+    // The span from `earlier` to this point in minutes, with its fraction.
+    double MinutesSince(DateTime earlier) const;
+
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+
+    // Formats with a custom pattern: H HH h hh m mm s ss d dd M MM yyyy, quoted literals
+    // ('...'), and '/' as the culture's date separator and ':' as its time separator.
+    std::string Format(std::string_view pattern, Culture culture) const;
+    // The culture's default text: English "M/d/yyyy h:mm:ss AM", Turkish "d.MM.yyyy HH:mm:ss".
+    std::string ToString(Culture culture) const;
+
+    // Time points compare by tick count alone; the kind does not take part.
+    friend constexpr bool operator==(DateTime a, DateTime b) { return a.ticks_ == b.ticks_; }
+    friend constexpr std::strong_ordering operator<=>(DateTime a, DateTime b) {
+        return a.ticks_ <=> b.ticks_;
+    }
+
+private:
+    std::int64_t ticks_ = 0;
+    DateTimeKind kind_ = DateTimeKind::Unspecified;
+};
+
+} // namespace tevik
