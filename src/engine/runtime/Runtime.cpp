@@ -1,0 +1,189 @@
+#include "engine/runtime/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/Button.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/SceneError.h"
+
+namespace tevik {
+
+namespace {
+
+// Runs one lifecycle step on every component of the tree, depth first.
+template <class Step> void ForEachComponent(GameObject& root, Step&& step) {
+    std::vector<Component*> all;
+    root.VisitDepthFirst([&](GameObject& object) {
+        for (const auto& component : object.Components()) all.push_back(component.get());
+    });
+    for (Component* component : all) step(*component);
+}
+
+} // namespace
+
+Runtime::Runtime(Services& services, ComponentRegistry& registry, std::vector<std::string> screenFiles)
+    : services_(services), registry_(registry), screenFiles_(std::move(screenFiles)),
+      root_(std::make_unique<GameObject>(*this, "")) {}
+
+Runtime::~Runtime() = default;
+
+void Runtime::OpenScreen(int index) {
+    if (index < 0 || index >= ScreenCount())
+        throw std::out_of_range("no screen with index " + std::to_string(index));
+    CloseScreen();
+    BuildScreen(index);
+}
+
+void Runtime::LoadScreen(int index) {
+    if (index < 0 || index >= ScreenCount())
+        throw std::out_of_range("no screen with index " + std::to_string(index));
+    requestedScreen_ = index;
+}
+
+void Runtime::CloseScreen() {
+    ForEachComponent(*root_, [](Component& component) { component.OnDestroy(); });
+    pendingDestroy_.clear();
+    root_ = std::make_unique<GameObject>(*this, "");
+    currentScreen_ = -1;
+}
+
+void Runtime::BuildScreen(int index) {
+    const auto file = SceneFile::Load(screenFiles_[index]);
+    const auto& document = file->document;
+    for (const auto& [key, value] : document.items())
+        if (key != "objects" && key != "templates")
+            throw SceneError(file->name, "", key, "unknown top-level field");
+    if (document.contains("templates") && !document["templates"].is_object())
+        throw SceneError(file->name, "", "templates", "expected an object of named templates");
+
+    SceneBuilder builder(*this, file);
+    if (document.contains("objects")) {
+        if (!document["objects"].is_array())
+            throw SceneError(file->name, "", "objects", "expected an array of objects");
+        for (const auto& node : document["objects"]) builder.Build(node, *root_);
+    }
+    builder.Resolve(*root_);
+    currentScreen_ = index;
+    // A template with broken data is refused now, not when a player first meets it.
+    if (document.contains("templates")) {
+        GameObject scratch(*this, "");
+        for (const auto& [name, node] : document["templates"].items()) {
+            SceneBuilder probe(*this, file);
+            probe.Resolve(probe.Build(node, scratch));
+        }
+    }
+    for (Component* component : builder.Created()) component->Awake();
+}
+
+GameObject* Runtime::Find(const std::string& path) const {
+    if (!path.starts_with('/')) return nullptr;
+    return root_->FindPath(std::string_view(path).substr(1));
+}
+
+GameObject& Runtime::Instantiate(const Template& source, GameObject& parent) {
+    if (!source.IsSet()) throw std::logic_error("Instantiate called with an unset template");
+    SceneBuilder builder(*this, source.file);
+    GameObject& copy = builder.Build(source.Node(), parent);
+    builder.Resolve(copy);
+    for (Component* component : builder.Created()) component->Awake();
+    return copy;
+}
+
+void Runtime::Destroy(GameObject& object) {
+    if (object.PendingDestroy() || !object.Parent()) return;
+    object.MarkDestroyed();
+    pendingDestroy_.push_back(&object);
+}
+
+bool Runtime::Click(GameObject& object) {
+    if (!object.ActiveInHierarchy() || object.PendingDestroy()) return false;
+    Button* button = object.GetComponent<Button>();
+    if (!button || !button->interactable) return false;
+    button->Click();
+    return true;
+}
+
+std::vector<Component*> Runtime::ActiveComponents() const {
+    std::vector<Component*> active;
+    // Children of an inactive object are skipped whole: nothing below it runs.
+    auto visit = [&](auto& self, GameObject& object) -> void {
+        if (!object.ActiveSelf() || object.PendingDestroy()) return;
+        for (const auto& component : object.Components()) active.push_back(component.get());
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) self(self, *object.Child(i));
+    };
+    visit(visit, *root_);
+    return active;
+}
+
+void Runtime::RunFrame(float deltaSeconds) {
+    deltaTime_ = deltaSeconds;
+    const auto components = ActiveComponents();
+    for (Component* component : components) {
+        if (component->started_) continue;
+        component->started_ = true;
+        component->Start();
+    }
+    // An object switched off or destroyed by an earlier Update this frame is skipped.
+    for (Component* component : components)
+        if (component->Owner().ActiveInHierarchy() && !component->Owner().PendingDestroy())
+            component->Update();
+    FinishFrame();
+    ++frameCount_;
+}
+
+void Runtime::FinishFrame() {
+    backPressed_ = false;
+    RunEndOfFrameTasks();
+    FlushDestroyed();
+    if (requestedScreen_ >= 0) {
+        const int index = std::exchange(requestedScreen_, -1);
+        OpenScreen(index);
+    }
+    services_.preferences.Flush();
+}
+
+void Runtime::FlushDestroyed() {
+    auto doomed = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    // An object below another doomed object leaves with its ancestor; pick the topmost ones
+    // while every pointer is still valid.
+    std::erase_if(doomed, [](GameObject* object) { return object->Parent()->PendingDestroy(); });
+    for (GameObject* object : doomed) {
+        ForEachComponent(*object, [](Component& component) { component.OnDestroy(); });
+        object->Parent()->Detach(*object);
+    }
+}
+
+void Runtime::RunEndOfFrameTasks() {
+    // A task may queue another; run until none is left.
+    while (!endOfFrameTasks_.empty()) {
+        auto tasks = std::move(endOfFrameTasks_);
+        endOfFrameTasks_.clear();
+        for (auto& task : tasks) task();
+    }
+}
+
+void Runtime::Shutdown() {
+    ForEachComponent(*root_, [](Component& component) { component.OnApplicationQuit(); });
+    RunEndOfFrameTasks();
+    services_.preferences.Flush();
+}
+
+void Runtime::Suspend() {
+    RunEndOfFrameTasks();
+    services_.preferences.Flush();
+}
+
+std::shared_ptr<void> Runtime::AssetSlot(const std::string& name, const std::type_info& type,
+                                         const std::function<std::shared_ptr<void>()>& create) {
+    auto found = assets_.find(name);
+    if (found == assets_.end())
+        found = assets_.emplace(name, AssetEntry{std::type_index(type), create()}).first;
+    if (found->second.type != std::type_index(type))
+        throw std::logic_error("asset \"" + name + "\" is used with two different types");
+    return found->second.object;
+}
+
+} // namespace tevik
+

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/services/Services.h"
+
+namespace tevik {
+
+// The engine: the platform services, the screens by index, the objects of the open screen and
+// the frame loop. Apps own one and drive it: input first, then RunFrame, then ask whether to
+// quit. Everything runs on one thread.
+//
+// Frame contract:
+//   1. Start runs on every component of an object active in the hierarchy that has not
+//      started yet, parents before children.
+//   2. Update runs on every component of an object active in the hierarchy.
+//   3. End of frame: the end-of-frame tasks run, destroyed objects leave (OnDestroy first), a
+//      requested screen replaces the open one (its components' Awake runs at once), and the
+//      preference store is flushed.
+class Runtime {
+public:
+    // `screenFiles` are the scene files by screen index.
+    Runtime(Services& services, ComponentRegistry& registry, std::vector<std::string> screenFiles);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Services& Platform() const { return services_; }
+    const ComponentRegistry& Registry() const { return registry_; }
+
+    // Opens a screen at once (start-up). Throws SceneError for a broken file.
+    void OpenScreen(int index);
+    // Opens a screen at the end of the frame.
+    void LoadScreen(int index);
+    int CurrentScreen() const { return currentScreen_; }
+    int ScreenCount() const { return static_cast<int>(screenFiles_.size()); }
+    GameObject& Root() const { return *root_; }
+    // The object at an absolute path such as "/Canvas/Panel", or nullptr.
+    GameObject* Find(const std::string& path) const;
+    // The single component of type T in the open screen, depth first, or nullptr.
+    template <class T> T* FindComponent() const { return root_->GetComponentInChildren<T>(); }
+
+    // Builds a fresh copy of a template as the last child of `parent` and runs its creation
+    // step. Throws SceneError when the template's data is broken.
+    GameObject& Instantiate(const Template& source, GameObject& parent);
+    // Removes the object and everything below it at the end of the frame.
+    void Destroy(GameObject& object);
+
+    // Runs one frame of `deltaSeconds`.
+    void RunFrame(float deltaSeconds);
+    float DeltaTime() const { return deltaTime_; }
+    int FrameCount() const { return frameCount_; }
+
+    // Input of the coming frame: the back key (Escape on the desktop, the phone's back button).
+    void PressBack() { backPressed_ = true; }
+    bool BackPressed() const { return backPressed_; }
+    // Taps the button on the object, as a player would; inactive or missing buttons ignore it.
+    bool Click(GameObject& object);
+
+    // Asks the application to quit; the app ends the loop after this frame.
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    // The quit step: OnApplicationQuit on every component, then the end-of-frame tasks.
+    void Shutdown();
+    // The application left the foreground: the end-of-frame tasks run at once, so nothing
+    // waits in memory while the system may kill the process.
+    void Suspend();
+
+    // Work to run once at the end of this frame, or at once on quit or suspend (a pending save).
+    // Tasks should capture data rather than screen objects, which may be gone by then.
+    void AtEndOfFrame(std::function<void()> task) { endOfFrameTasks_.push_back(std::move(task)); }
+    // True when something awaits the end of the frame: a destroy, a screen load, a task.
+    bool HasPendingWork() const {
+        return !pendingDestroy_.empty() || requestedScreen_ >= 0 || !endOfFrameTasks_.empty();
+    }
+
+    // A shared asset by name, created on first use; the same name with another type throws.
+    std::shared_ptr<void> AssetSlot(const std::string& name, const std::type_info& type,
+                                    const std::function<std::shared_ptr<void>()>& create);
+
+private:
+    void CloseScreen();
+    void BuildScreen(int index);
+    std::vector<Component*> ActiveComponents() const;
+    void FinishFrame();
+    void FlushDestroyed();
+    void RunEndOfFrameTasks();
+
+    Services& services_;
+    ComponentRegistry& registry_;
+    std::vector<std::string> screenFiles_;
+    std::unique_ptr<GameObject> root_;
+    int currentScreen_ = -1;
+    int requestedScreen_ = -1;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<std::function<void()>> endOfFrameTasks_;
+    struct AssetEntry {
+        std::type_index type;
+        std::shared_ptr<void> object;
+    };
+    std::map<std::string, AssetEntry> assets_;
+    float deltaTime_ = 0.0f;
+    int frameCount_ = 0;
+    bool backPressed_ = false;
+    bool quitRequested_ = false;
+};
+
+} // namespace tevik

@@ -1,0 +1,44 @@
+#pragma once
+
+namespace tevik {
+
+class FieldReader;
+class GameObject;
+class Runtime;
+
+// The base of every behaviour an object carries. The runtime calls the lifecycle steps:
+//   Awake             once, when the object's screen or template copy has been built and every
+//                     reference in it resolved (the creation step);
+//   Start             once, before the first Update of this component;
+//   Update            every frame while the object is active in the hierarchy;
+//   OnApplicationQuit once when the application quits, on every component of the screen;
+//   OnDestroy         once, when the object leaves the screen (destroy or screen change).
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // Reads this component's own fields from its node in a scene file.
+    virtual void ReadFields(FieldReader&) {}
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+    GameObject& Owner() const { return *owner_; }
+    Runtime& Engine() const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* owner_ = nullptr;
+    bool started_ = false;
+};
+
+} // namespace tevik

@@ -1,0 +1,50 @@
+#include "engine/scene/ComponentRegistry.h"
+
+#include <stdexcept>
+
+#include "engine/scene/Animator.h"
+#include "engine/scene/AudioSource.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Label.h"
+
+namespace tevik {
+
+ComponentRegistry::ComponentRegistry() {
+    Register<Label>("Label");
+    Register<Image>("Image");
+    Register<Button>("Button");
+    Register<Animator>("Animator");
+    Register<AudioSource>("AudioSource");
+    Operation<Label>("Label", "SetText", [](Label& label, FieldReader& wiring) -> Button::Handler {
+        std::string text;
+        wiring.Read("arg", text);
+        return [&label, text] { label.text = text; };
+    });
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(const std::string& type) const {
+    const auto found = types_.find(type);
+    return found == types_.end() ? nullptr : found->second.create();
+}
+
+Component* ComponentRegistry::Find(const std::string& type, GameObject& object) const {
+    const auto found = types_.find(type);
+    return found == types_.end() ? nullptr : found->second.find(object);
+}
+
+const ComponentRegistry::Binder* ComponentRegistry::FindOperation(const std::string& type,
+                                                                  const std::string& name) const {
+    const auto found = types_.find(type);
+    if (found == types_.end()) return nullptr;
+    const auto op = found->second.operations.find(name);
+    return op == found->second.operations.end() ? nullptr : &op->second;
+}
+
+ComponentRegistry::Entry& ComponentRegistry::EntryFor(const std::string& type) {
+    const auto found = types_.find(type);
+    if (found == types_.end())
+        throw std::logic_error("operation registered for unknown component type " + type);
+    return found->second;
+}
+
+} // namespace tevik

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/scene/Button.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/FieldReader.h"
+#include "engine/scene/GameObject.h"
+
+namespace tevik {
+
+// Every component type a scene file may name, each registered once by name, and the
+// operations of each type that buttons may be wired to.
+class ComponentRegistry {
+public:
+    // Turns the wiring entry of a button (its optional "arg" field) into the handler to run.
+    using Binder = std::function<Button::Handler(Component& target, FieldReader& wiring)>;
+
+    // The registry with the engine's own components and operations.
+    ComponentRegistry();
+
+    template <class T> void Register(const std::string& type) {
+        types_[type] = Entry{[] { return std::make_unique<T>(); },
+                             [](GameObject& object) -> Component* { return object.GetComponent<T>(); },
+                             {}};
+    }
+    // A button may call this no-argument operation of a registered type.
+    template <class T> void Operation(const std::string& type, const std::string& name, void (T::*op)()) {
+        Operation<T>(type, name, [op](T& target, FieldReader&) -> Button::Handler {
+            return [&target, op] { (target.*op)(); };
+        });
+    }
+    // A button may call this operation; `bind` reads the wiring's argument and makes the call.
+    template <class T>
+    void Operation(const std::string& type, const std::string& name,
+                   std::function<Button::Handler(T&, FieldReader&)> bind) {
+        EntryFor(type).operations[name] = [bind](Component& target, FieldReader& wiring) {
+            return bind(static_cast<T&>(target), wiring);
+        };
+    }
+
+    // A fresh component of the named type, or nullptr for a name nobody registered.
+    std::unique_ptr<Component> Create(const std::string& type) const;
+    // The component of the named type on an object, or nullptr.
+    Component* Find(const std::string& type, GameObject& object) const;
+    const Binder* FindOperation(const std::string& type, const std::string& name) const;
+
+private:
+    struct Entry {
+        std::function<std::unique_ptr<Component>()> create;
+        std::function<Component*(GameObject&)> find;
+        std::map<std::string, Binder> operations;
+    };
+    Entry& EntryFor(const std::string& type);
+
+    std::map<std::string, Entry> types_;
+};
+
+} // namespace tevik

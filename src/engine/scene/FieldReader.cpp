@@ -1,0 +1,195 @@
+#include "engine/scene/FieldReader.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/SceneError.h"
+
+namespace tevik {
+
+using nlohmann::json;
+
+void RefSite::Fail(const std::string& what) const { throw SceneError(file, objectPath, field, what); }
+
+FieldReader::FieldReader(SceneBuilder& builder, const json& node, GameObject& object,
+                         std::string context)
+    : builder_(builder), node_(node), object_(object), context_(std::move(context)) {}
+
+bool FieldReader::Has(const std::string& field) const {
+    return node_.is_object() && node_.contains(field);
+}
+
+void FieldReader::Fail(const std::string& field, const std::string& what) const {
+    throw SceneError(builder_.File().name, object_.Path(),
+                     context_.empty() ? field : context_ + "." + field, what);
+}
+
+RefSite FieldReader::Site(const std::string& field) const {
+    return {builder_.File().name, object_.Path(), context_.empty() ? field : context_ + "." + field};
+}
+
+const json& FieldReader::Raw(const std::string& field) {
+    read_.insert(field);
+    return node_.at(field);
+}
+
+const json& FieldReader::Take(const std::string& field, json::value_t type, const char* typeName) {
+    const json& value = Raw(field);
+    const bool isNumber = value.is_number() && (type == json::value_t::number_float ||
+                                                type == json::value_t::number_integer);
+    if (!isNumber && value.type() != type) Fail(field, std::string("expected ") + typeName);
+    return value;
+}
+
+float FieldReader::Number(const json& value, const std::string& field) const {
+    if (!value.is_number()) Fail(field, "expected a number");
+    return value.get<float>();
+}
+
+void FieldReader::Read(const std::string& field, int& out) {
+    if (!Has(field)) return;
+    const json& value = Raw(field);
+    if (!value.is_number_integer()) Fail(field, "expected an integer");
+    const auto wide = value.get<long long>();
+    if (wide < INT32_MIN || wide > INT32_MAX) Fail(field, "integer out of 32-bit range");
+    out = static_cast<int>(wide);
+}
+
+void FieldReader::Read(const std::string& field, float& out) {
+    if (Has(field)) out = Number(Raw(field), field);
+}
+
+void FieldReader::Read(const std::string& field, bool& out) {
+    if (Has(field)) out = Take(field, json::value_t::boolean, "true or false").get<bool>();
+}
+
+void FieldReader::Read(const std::string& field, std::string& out) {
+    if (Has(field)) out = Text(field);
+}
+
+std::string FieldReader::Text(const std::string& field) {
+    return Take(field, json::value_t::string, "a string").get<std::string>();
+}
+
+void FieldReader::Read(const std::string& field, Color& out) {
+    if (!Has(field)) return;
+    const json& value = Take(field, json::value_t::array, "[r, g, b] or [r, g, b, a]");
+    if (value.size() != 3 && value.size() != 4) Fail(field, "expected [r, g, b] or [r, g, b, a]");
+    out = {Number(value[0], field), Number(value[1], field), Number(value[2], field),
+           value.size() == 4 ? Number(value[3], field) : 1.0f};
+}
+
+void FieldReader::Read(const std::string& field, Vec3& out) {
+    if (!Has(field)) return;
+    const json& value = Take(field, json::value_t::array, "[x, y, z]");
+    if (value.size() != 3) Fail(field, "expected [x, y, z]");
+    out = {Number(value[0], field), Number(value[1], field), Number(value[2], field)};
+}
+
+void FieldReader::Read(const std::string& field, std::vector<int>& out) {
+    if (!Has(field)) return;
+    const json& value = Take(field, json::value_t::array, "an array of integers");
+    out.clear();
+    for (const auto& item : value) {
+        if (!item.is_number_integer()) Fail(field, "expected an array of integers");
+        out.push_back(item.get<int>());
+    }
+}
+
+void FieldReader::Read(const std::string& field, std::vector<float>& out) {
+    if (!Has(field)) return;
+    const json& value = Take(field, json::value_t::array, "an array of numbers");
+    out.clear();
+    for (const auto& item : value) out.push_back(Number(item, field));
+}
+
+void FieldReader::Read(const std::string& field, std::vector<std::string>& out) {
+    if (!Has(field)) return;
+    const json& value = Take(field, json::value_t::array, "an array of strings");
+    out.clear();
+    for (const auto& item : value) {
+        if (!item.is_string()) Fail(field, "expected an array of strings");
+        out.push_back(item.get<std::string>());
+    }
+}
+
+void FieldReader::Read(const std::string& field, Template& out) {
+    if (!Has(field)) return;
+    const std::string name = Text(field);
+    const json& document = builder_.File().document;
+    if (!document.contains("templates") || !document["templates"].contains(name))
+        Fail(field, "no template named \"" + name + "\" in this file");
+    out = Template{builder_.FileHandle(), name};
+}
+
+void FieldReader::Ref(const std::string& field, GameObject*& out) {
+    if (!Has(field)) return;
+    DeferRef(field, PathAt(field), [&out](GameObject& target, const RefSite&) { out = &target; });
+}
+
+std::string FieldReader::PathAt(const std::string& field) { return Text(field); }
+
+std::vector<std::string> FieldReader::PathsAt(const std::string& field) {
+    std::vector<std::string> paths;
+    Read(field, paths);
+    return paths;
+}
+
+void FieldReader::DeferRef(const std::string& field, const std::string& path,
+                           std::function<void(GameObject&, const RefSite&)> bind) {
+    builder_.Defer(path, Site(field), std::move(bind));
+}
+
+void FieldReader::Records(const std::string& field, const std::function<void(FieldReader&)>& each) {
+    if (!Has(field)) return;
+    const json& records = Take(field, json::value_t::array, "an array of records");
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string context = (context_.empty() ? field : context_ + "." + field) + "[" +
+                                    std::to_string(i) + "]";
+        FieldReader record(builder_, records[i], object_, context);
+        if (!records[i].is_object()) record.Fail("", "expected a record");
+        each(record);
+        record.RejectUnread({});
+    }
+}
+
+void FieldReader::Handlers(const std::string& field,
+                           const std::function<void(std::function<void()>)>& add) {
+    // References resolve in the order they were recorded, so handlers keep the wiring order.
+    Records(field, [&](FieldReader& wiring) {
+        std::string type, call;
+        wiring.Read("component", type);
+        wiring.Read("call", call);
+        const auto* binder = builder_.Registry().FindOperation(type, call);
+        if (!binder) wiring.Fail("call", "no operation \"" + call + "\" on component \"" + type + "\"");
+        if (!wiring.Has("target")) wiring.Fail("target", "missing");
+        if (wiring.Has("arg")) wiring.Raw("arg");
+        SceneBuilder* builder = &builder_;
+        const json* node = &wiring.Node();
+        GameObject* button = &object_;
+        wiring.DeferRef("target", wiring.Text("target"),
+                        [=, context = wiring.context_](GameObject& target, const RefSite& site) {
+                            Component* component = builder->Registry().Find(type, target);
+                            if (!component) site.Fail(target.Path() + " has no " + type);
+                            FieldReader argument(*builder, *node, *button, context);
+                            add((*binder)(*component, argument));
+                        });
+    });
+}
+
+void FieldReader::RejectUnread(const std::set<std::string>& alsoAllowed) const {
+    if (!node_.is_object()) return;
+    for (const auto& [key, value] : node_.items())
+        if (!read_.contains(key) && !alsoAllowed.contains(key)) Fail(key, "unknown field");
+}
+
+std::shared_ptr<void> FieldReader::AssetSlot(const std::string& name, const std::type_info& type,
+                                             const std::function<std::shared_ptr<void>()>& create) {
+    try {
+        return builder_.Engine().AssetSlot(name, type, create);
+    } catch (const std::logic_error& error) {
+        Fail("", error.what());
+    }
+}
+
+} // namespace tevik

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/SceneFile.h"
+
+namespace tevik {
+
+class SceneBuilder;
+
+// Where a reference stands in a scene file, kept until the reference is resolved.
+struct RefSite {
+    std::string file;
+    std::string objectPath;
+    std::string field;
+
+    [[noreturn]] void Fail(const std::string& what) const;
+    // The first component of type T on the target, or a refusal naming this site.
+    template <class T> T* Require(GameObject& target) const {
+        T* component = target.GetComponent<T>();
+        if (!component) Fail(target.Path() + " has no component of the kind this field needs");
+        return component;
+    }
+};
+
+// Hands a component the fields of its node in a scene file. Every Read leaves the target as it
+// was when the field is absent, so construction values are the defaults. A field of the wrong
+// type, a reference that names nothing, or a field no component reads is refused with the
+// file, the object path and the field in the message.
+class FieldReader {
+public:
+    FieldReader(SceneBuilder& builder, const nlohmann::json& node, GameObject& object,
+                std::string context);
+    FieldReader(const FieldReader&) = delete;
+    FieldReader& operator=(const FieldReader&) = delete;
+
+    bool Has(const std::string& field) const;
+    void Read(const std::string& field, int& out);
+    void Read(const std::string& field, float& out);
+    void Read(const std::string& field, bool& out);
+    void Read(const std::string& field, std::string& out);
+    void Read(const std::string& field, Color& out);
+    void Read(const std::string& field, Vec3& out);
+    void Read(const std::string& field, std::vector<int>& out);
+    void Read(const std::string& field, std::vector<float>& out);
+    void Read(const std::string& field, std::vector<std::string>& out);
+    // A template of the same scene file, by name.
+    void Read(const std::string& field, Template& out);
+
+    // An object by path: "/A/B" from the screen root, "A/B" from the root of what is being
+    // built (the screen, or the template copy), "." for that root itself.
+    void Ref(const std::string& field, GameObject*& out);
+    // The first component of type T on the object at a path.
+    template <class T> void Ref(const std::string& field, T*& out) {
+        if (!Has(field)) return;
+        DeferRef(field, PathAt(field),
+                 [&out](GameObject& target, const RefSite& site) { out = site.Require<T>(target); });
+    }
+    // A list of paths, each naming an object with a component of type T.
+    template <class T> void Refs(const std::string& field, std::vector<T*>& out) {
+        if (!Has(field)) return;
+        const auto paths = PathsAt(field);
+        out.assign(paths.size(), nullptr);
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            DeferRef(field, paths[i], [&out, i](GameObject& target, const RefSite& site) {
+                out[i] = site.Require<T>(target);
+            });
+    }
+    // An application-wide data asset by name, created on first use and shared by every screen.
+    template <class T> void Asset(const std::string& field, std::shared_ptr<T>& out) {
+        if (Has(field)) out = SharedAsset<T>(Text(field));
+    }
+    // Button wiring: an array of {"target": path, "component": type, "call": operation,
+    // "arg": value}; each resolved handler is passed to `add` in order.
+    void Handlers(const std::string& field, const std::function<void(std::function<void()>)>& add);
+    // An array of nested records; `each` reads one record's fields.
+    void Records(const std::string& field, const std::function<void(FieldReader&)>& each);
+    // Runs `bind` with the object at `path` once the whole tree exists.
+    void DeferRef(const std::string& field, const std::string& path,
+                  std::function<void(GameObject&, const RefSite&)> bind);
+    RefSite Site(const std::string& field) const;
+
+    // Refuses the scene: "file: /object/path: field: what".
+    [[noreturn]] void Fail(const std::string& field, const std::string& what) const;
+    // Refuses any field of the node that nothing read.
+    void RejectUnread(const std::set<std::string>& alsoAllowed) const;
+
+    GameObject& Object() const { return object_; }
+    const nlohmann::json& Node() const { return node_; }
+    const nlohmann::json& Raw(const std::string& field);
+
+private:
+    const nlohmann::json& Take(const std::string& field, nlohmann::json::value_t type,
+                               const char* typeName);
+    std::string Text(const std::string& field);
+    std::string PathAt(const std::string& field);
+    std::vector<std::string> PathsAt(const std::string& field);
+    float Number(const nlohmann::json& value, const std::string& field) const;
+    std::shared_ptr<void> AssetSlot(const std::string& name, const std::type_info& type,
+                                    const std::function<std::shared_ptr<void>()>& create);
+
+    template <class T> std::shared_ptr<T> SharedAsset(const std::string& name) {
+        auto slot = AssetSlot(name, typeid(T), [] { return std::make_shared<T>(); });
+        return std::static_pointer_cast<T>(slot);
+    }
+
+    SceneBuilder& builder_;
+    const nlohmann::json& node_;
+    GameObject& object_;
+    std::string context_;
+    std::set<std::string> read_;
+};
+
+} // namespace tevik

@@ -1,0 +1,95 @@
+#include "engine/scene/SceneBuilder.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneError.h"
+
+namespace tevik {
+
+using nlohmann::json;
+
+SceneBuilder::SceneBuilder(Runtime& runtime, std::shared_ptr<const SceneFile> file)
+    : runtime_(runtime), file_(std::move(file)) {}
+
+const ComponentRegistry& SceneBuilder::Registry() const { return runtime_.Registry(); }
+
+GameObject& SceneBuilder::Build(const json& node, GameObject& parent) {
+    if (!node.is_object()) throw SceneError(file_->name, parent.Path(), "children", "expected an object");
+    const auto name = node.find("name");
+    if (name == node.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
+        throw SceneError(file_->name, parent.Path() + "/?", "name", "expected a non-empty string");
+    GameObject& object =
+        parent.AddChild(std::make_unique<GameObject>(runtime_, name->get<std::string>()));
+
+    FieldReader fields(*this, node, object, "");
+    fields.Raw("name");
+    bool active = true;
+    fields.Read("active", active);
+    object.SetActive(active);
+    ReadTransform(fields, object);
+    BuildComponents(node, object);
+    if (fields.Has("children")) {
+        const json& children = fields.Raw("children");
+        if (!children.is_array()) fields.Fail("children", "expected an array of objects");
+        for (const auto& child : children) Build(child, object);
+    }
+    if (fields.Has("components")) fields.Raw("components");
+    fields.RejectUnread({});
+    return object;
+}
+
+void SceneBuilder::ReadTransform(FieldReader& fields, GameObject& object) {
+    Transform& transform = object.Local();
+    std::vector<float> rect;
+    fields.Read("rect", rect);
+    if (fields.Has("rect")) {
+        if (rect.size() != 4) fields.Fail("rect", "expected [x, y, width, height]");
+        transform.position = {rect[0], rect[1], 0.0f};
+        transform.size = {rect[2], rect[3]};
+    }
+    fields.Read("rotation", transform.eulerDegrees);
+    fields.Read("scale", transform.scale);
+}
+
+void SceneBuilder::BuildComponents(const json& node, GameObject& object) {
+    if (!node.contains("components")) return;
+    const json& components = node["components"];
+    if (!components.is_array())
+        throw SceneError(file_->name, object.Path(), "components", "expected an array");
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const std::string context = "components[" + std::to_string(i) + "]";
+        FieldReader fields(*this, components[i], object, context);
+        if (!components[i].is_object()) fields.Fail("", "expected an object");
+        std::string type;
+        fields.Read("type", type);
+        auto component = Registry().Create(type);
+        if (!component) fields.Fail("type", "unknown component \"" + type + "\"");
+        Component& added = object.AddComponent(std::move(component));
+        added.ReadFields(fields);
+        fields.RejectUnread({});
+        created_.push_back(&added);
+    }
+}
+
+void SceneBuilder::Defer(std::string path, RefSite site,
+                         std::function<void(GameObject&, const RefSite&)> bind) {
+    pending_.push_back({std::move(path), std::move(site), std::move(bind)});
+}
+
+GameObject* SceneBuilder::Lookup(const std::string& path, GameObject& root) const {
+    if (path.starts_with('/')) return runtime_.Root().FindPath(std::string_view(path).substr(1));
+    return root.FindPath(path);
+}
+
+void SceneBuilder::Resolve(GameObject& root) {
+    // Binding may record further references (button wiring), so walk by index.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const Pending pending = pending_[i];
+        GameObject* target = Lookup(pending.path, root);
+        if (!target) pending.site.Fail("no object at \"" + pending.path + "\"");
+        pending.bind(*target, pending.site);
+    }
+    pending_.clear();
+}
+
+} // namespace tevik

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/FieldReader.h"
+#include "engine/scene/SceneFile.h"
+
+namespace tevik {
+
+class ComponentRegistry;
+class Runtime;
+
+// Builds object trees from a scene file in two passes: first every object and component with
+// its plain fields, then every reference, once all objects exist. Used for a whole screen and
+// for each copy of a template.
+class SceneBuilder {
+public:
+    SceneBuilder(Runtime& runtime, std::shared_ptr<const SceneFile> file);
+
+    // Builds the object node and everything below it as the last child of `parent`.
+    GameObject& Build(const nlohmann::json& node, GameObject& parent);
+    // Resolves every reference recorded so far; relative paths start at `root`.
+    void Resolve(GameObject& root);
+    // The components created, in depth-first order, for the creation step.
+    const std::vector<Component*>& Created() const { return created_; }
+
+    const SceneFile& File() const { return *file_; }
+    const std::shared_ptr<const SceneFile>& FileHandle() const { return file_; }
+    Runtime& Engine() const { return runtime_; }
+    const ComponentRegistry& Registry() const;
+    void Defer(std::string path, RefSite site, std::function<void(GameObject&, const RefSite&)> bind);
+
+private:
+    void BuildComponents(const nlohmann::json& node, GameObject& object);
+    void ReadTransform(FieldReader& fields, GameObject& object);
+    GameObject* Lookup(const std::string& path, GameObject& root) const;
+
+    struct Pending {
+        std::string path;
+        RefSite site;
+        std::function<void(GameObject&, const RefSite&)> bind;
+    };
+
+    Runtime& runtime_;
+    std::shared_ptr<const SceneFile> file_;
+    std::vector<Pending> pending_;
+    std::vector<Component*> created_;
+};
+
+} // namespace tevik
