@@ -1,9 +1,12 @@
 #include "game/GameComponents.h"
 
-#include "engine/scene/ComponentRegistry.h"
-
 namespace tevik {
 
-void RegisterGameComponents(ComponentRegistry&) {}
+void RegisterGameComponents(ComponentRegistry& components, DumpRegistry& dumps) {
+    RegisterSchedulingComponents(components, dumps);
+    RegisterSimulationComponents(components, dumps);
+    RegisterTextComponents(components, dumps);
+    RegisterScreenComponents(components, dumps);
+}
 
 } // namespace tevik

@@ -48,32 +48,64 @@ void Runtime::CloseScreen() {
     currentScreen_ = -1;
 }
 
-void Runtime::BuildScreen(int index) {
-    const auto file = SceneFile::Load(screenFiles_[index]);
-    const auto& document = file->document;
-    for (const auto& [key, value] : document.items())
-        if (key != "objects" && key != "templates")
-            throw SceneError(file->name, "", key, "unknown top-level field");
-    if (document.contains("templates") && !document["templates"].is_object())
-        throw SceneError(file->name, "", "templates", "expected an object of named templates");
+namespace {
 
-    SceneBuilder builder(*this, file);
-    if (document.contains("objects")) {
-        if (!document["objects"].is_array())
-            throw SceneError(file->name, "", "objects", "expected an array of objects");
-        for (const auto& node : document["objects"]) builder.Build(node, *root_);
+// Refuses top-level fields other than the three a scene file may have.
+void CheckTopLevel(const SceneFile& file) {
+    for (const auto& [key, value] : file.document.items())
+        if (key != "objects" && key != "templates" && key != "include")
+            throw SceneError(file.name, "", key, "unknown top-level field");
+    if (file.document.contains("templates") && !file.document["templates"].is_object())
+        throw SceneError(file.name, "", "templates", "expected an object of named templates");
+    if (file.document.contains("objects") && !file.document["objects"].is_array())
+        throw SceneError(file.name, "", "objects", "expected an array of objects");
+}
+
+// The screen file followed by the files it includes, which sit beside it. A screen is split
+// so that each part of the game keeps its objects in a file of its own.
+std::vector<std::shared_ptr<const SceneFile>> LoadWithIncludes(const std::string& path) {
+    std::vector<std::shared_ptr<const SceneFile>> files{SceneFile::Load(path)};
+    const auto& document = files.front()->document;
+    if (!document.contains("include")) return files;
+    const auto& includes = document["include"];
+    if (!includes.is_array()) throw SceneError(path, "", "include", "expected an array of file names");
+    const auto folder = path.substr(0, path.find_last_of('/') + 1);
+    for (const auto& include : includes) {
+        if (!include.is_string()) throw SceneError(path, "", "include", "expected file names");
+        files.push_back(SceneFile::Load(folder + include.get<std::string>()));
+        if (files.back()->document.contains("include"))
+            throw SceneError(files.back()->name, "", "include", "included files cannot include");
     }
-    builder.Resolve(*root_);
+    return files;
+}
+
+} // namespace
+
+void Runtime::BuildScreen(int index) {
+    const auto files = LoadWithIncludes(screenFiles_[index]);
+    std::vector<std::unique_ptr<SceneBuilder>> builders;
+    for (const auto& file : files) {
+        CheckTopLevel(*file);
+        builders.push_back(std::make_unique<SceneBuilder>(*this, file));
+        if (file->document.contains("objects"))
+            for (const auto& node : file->document["objects"]) builders.back()->Build(node, *root_);
+    }
+    // References may cross files, so they resolve once every file's objects exist.
+    for (auto& builder : builders) builder->Resolve(*root_);
     currentScreen_ = index;
+    for (const auto& file : files) CheckTemplates(file);
+    for (auto& builder : builders)
+        for (Component* component : builder->Created()) component->Awake();
+}
+
+void Runtime::CheckTemplates(const std::shared_ptr<const SceneFile>& file) {
     // A template with broken data is refused now, not when a player first meets it.
-    if (document.contains("templates")) {
-        GameObject scratch(*this, "");
-        for (const auto& [name, node] : document["templates"].items()) {
-            SceneBuilder probe(*this, file);
-            probe.Resolve(probe.Build(node, scratch));
-        }
+    if (!file->document.contains("templates")) return;
+    GameObject scratch(*this, "");
+    for (const auto& [name, node] : file->document["templates"].items()) {
+        SceneBuilder probe(*this, file);
+        probe.Resolve(probe.Build(node, scratch));
     }
-    for (Component* component : builder.Created()) component->Awake();
 }
 
 GameObject* Runtime::Find(const std::string& path) const {

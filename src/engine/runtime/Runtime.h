@@ -65,6 +65,10 @@ public:
     // Taps the button on the object, as a player would; inactive or missing buttons ignore it.
     bool Click(GameObject& object);
 
+    // Developer mode shows tools a player never sees (the list editor); set by --debug.
+    void SetDeveloperMode(bool enabled) { developerMode_ = enabled; }
+    bool DeveloperMode() const { return developerMode_; }
+
     // Asks the application to quit; the app ends the loop after this frame.
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -89,6 +93,7 @@ public:
 private:
     void CloseScreen();
     void BuildScreen(int index);
+    void CheckTemplates(const std::shared_ptr<const SceneFile>& file);
     std::vector<Component*> ActiveComponents() const;
     void FinishFrame();
     void FlushDestroyed();
@@ -111,6 +116,7 @@ private:
     int frameCount_ = 0;
     bool backPressed_ = false;
     bool quitRequested_ = false;
+    bool developerMode_ = false;
 };
 
 } // namespace tevik
