@@ -44,6 +44,7 @@ void Runtime::LoadScreen(int index) {
 void Runtime::CloseScreen() {
     ForEachComponent(*root_, [](Component& component) { component.OnDestroy(); });
     pendingDestroy_.clear();
+    screenParts_.clear();
     root_ = std::make_unique<GameObject>(*this, "");
     currentScreen_ = -1;
 }
@@ -83,9 +84,12 @@ std::vector<std::shared_ptr<const SceneFile>> LoadWithIncludes(const std::string
 
 void Runtime::BuildScreen(int index) {
     const auto files = LoadWithIncludes(screenFiles_[index]);
+    for (const auto& file : files) CheckTopLevel(*file);
+    // Templates are known screen-wide before any object is built, so a file may copy a
+    // template that another part of the screen defines.
+    screenParts_ = files;
     std::vector<std::unique_ptr<SceneBuilder>> builders;
     for (const auto& file : files) {
-        CheckTopLevel(*file);
         builders.push_back(std::make_unique<SceneBuilder>(*this, file));
         if (file->document.contains("objects"))
             for (const auto& node : file->document["objects"]) builders.back()->Build(node, *root_);
@@ -106,6 +110,13 @@ void Runtime::CheckTemplates(const std::shared_ptr<const SceneFile>& file) {
         SceneBuilder probe(*this, file);
         probe.Resolve(probe.Build(node, scratch));
     }
+}
+
+Template Runtime::FindTemplate(const std::string& name) const {
+    for (const auto& file : screenParts_)
+        if (file->document.contains("templates") && file->document["templates"].contains(name))
+            return Template{file, name};
+    return {};
 }
 
 GameObject* Runtime::Find(const std::string& path) const {

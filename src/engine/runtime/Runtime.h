@@ -48,6 +48,9 @@ public:
     // The single component of type T in the open screen, depth first, or nullptr.
     template <class T> T* FindComponent() const { return root_->GetComponentInChildren<T>(); }
 
+    // The template of this name in any file of the open screen, or an unset one.
+    Template FindTemplate(const std::string& name) const;
+
     // Builds a fresh copy of a template as the last child of `parent` and runs its creation
     // step. Throws SceneError when the template's data is broken.
     GameObject& Instantiate(const Template& source, GameObject& parent);
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<GameObject> root_;
     int currentScreen_ = -1;
     int requestedScreen_ = -1;
+    std::vector<std::shared_ptr<const SceneFile>> screenParts_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<std::function<void()>> endOfFrameTasks_;
     struct AssetEntry {

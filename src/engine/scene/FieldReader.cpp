@@ -117,9 +117,12 @@ void FieldReader::Read(const std::string& field, Template& out) {
     if (!Has(field)) return;
     const std::string name = Text(field);
     const json& document = builder_.File().document;
-    if (!document.contains("templates") || !document["templates"].contains(name))
-        Fail(field, "no template named \"" + name + "\" in this file");
-    out = Template{builder_.FileHandle(), name};
+    if (document.contains("templates") && document["templates"].contains(name)) {
+        out = Template{builder_.FileHandle(), name};
+        return;
+    }
+    out = builder_.Engine().FindTemplate(name);
+    if (!out.IsSet()) Fail(field, "no template named \"" + name + "\" in this screen");
 }
 
 void FieldReader::Ref(const std::string& field, GameObject*& out) {

@@ -52,7 +52,7 @@ public:
     void Read(const std::string& field, std::vector<int>& out);
     void Read(const std::string& field, std::vector<float>& out);
     void Read(const std::string& field, std::vector<std::string>& out);
-    // A template of the same scene file, by name.
+    // A template by name: of the same file first, else of any file of the screen.
     void Read(const std::string& field, Template& out);
 
     // An object by path: "/A/B" from the screen root, "A/B" from the root of what is being
