@@ -1,0 +1,12 @@
+#include "apps/desktop/FramePacer.h"
+
+#include <algorithm>
+
+namespace tevik {
+
+double FramePacer::WaitSeconds(double now, double frameStart) const {
+    const double period = Busy(now) ? rates_.busyFrameSeconds : rates_.idleFrameSeconds;
+    return std::max(0.0, frameStart + period - now);
+}
+
+} // namespace tevik
