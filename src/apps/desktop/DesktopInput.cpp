@@ -1,0 +1,78 @@
+#include "apps/desktop/DesktopInput.h"
+
+#include <SDL.h>
+
+#include "apps/desktop/DesktopWindow.h"
+#include "apps/desktop/DrawList.h"
+#include "engine/runtime/Runtime.h"
+
+namespace tevik {
+
+namespace {
+
+// A mouse event's point; SDL has already mapped it onto the logical screen.
+Vec2 MousePoint(const SDL_MouseButtonEvent& button) {
+    return {static_cast<float>(button.x), static_cast<float>(button.y)};
+}
+
+// A finger's point. SDL gives fractions of the logical screen once a logical size is set.
+Vec2 FingerPoint(const SDL_TouchFingerEvent& finger) {
+    return {finger.x * DesktopWindow::kLogicalWidth, finger.y * DesktopWindow::kLogicalHeight};
+}
+
+// Mouse events SDL makes up from touches; the finger events already carry the tap.
+bool FromTouch(const SDL_MouseButtonEvent& button) { return button.which == SDL_TOUCH_MOUSEID; }
+
+} // namespace
+
+bool DesktopInput::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button)) Press(MousePoint(event.button));
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button)) Release(MousePoint(event.button));
+        return true;
+    case SDL_FINGERDOWN: Press(FingerPoint(event.tfinger)); return true;
+    case SDL_FINGERUP: Release(FingerPoint(event.tfinger)); return true;
+    case SDL_KEYDOWN: return HandleKey(event);
+    case SDL_WINDOWEVENT: return HandleWindow(event);
+    case SDL_APP_WILLENTERBACKGROUND: runtime_.Suspend(); return false;
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: closed_ = true; return false;
+    default: return false;
+    }
+}
+
+void DesktopInput::Press(Vec2 point) { pressed_ = ButtonAt(point); }
+
+void DesktopInput::Release(Vec2 point) {
+    GameObject* released = ButtonAt(point);
+    const bool sameButton = released && released == pressed_;
+    pressed_ = nullptr;
+    if (sameButton) runtime_.Click(*released);
+}
+
+GameObject* DesktopInput::ButtonAt(Vec2 point) const {
+    return DrawList::Collect(runtime_.Root(), DesktopWindow::LogicalScreen()).TopmostButtonAt(point);
+}
+
+bool DesktopInput::HandleKey(const SDL_Event& event) {
+    if (event.key.repeat) return false;
+    switch (event.key.keysym.scancode) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: runtime_.PressBack(); return true;
+    case SDL_SCANCODE_F11: window_.ToggleFullscreen(); return true;
+    default: return false;
+    }
+}
+
+bool DesktopInput::HandleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: runtime_.Suspend(); return false;
+    case SDL_WINDOWEVENT_CLOSE: closed_ = true; return false;
+    default: return false;
+    }
+}
+
+} // namespace tevik

@@ -1,0 +1,87 @@
+#include "apps/desktop/DesktopLoop.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "apps/desktop/DesktopWindow.h"
+#include "apps/desktop/DrawList.h"
+#include "apps/desktop/SceneRenderer.h"
+#include "engine/runtime/Runtime.h"
+
+namespace tevik {
+
+namespace {
+
+// The longest step one frame may take, as phone game engines cap it: after a stall (a
+// debugger, a suspended laptop) time-driven code moves one bounded step, not a leap.
+constexpr double kMaxDeltaSeconds = 1.0 / 3.0;
+
+// Events that change what the window shows without changing the game.
+bool NeedsRedraw(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    const auto what = event.window.event;
+    return what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED ||
+           what == SDL_WINDOWEVENT_RESTORED;
+}
+
+} // namespace
+
+DesktopLoop::DesktopLoop(Runtime& runtime, DesktopWindow& window, SceneRenderer& renderer)
+    : runtime_(runtime), renderer_(renderer), input_(runtime, window) {}
+
+void DesktopLoop::Run() {
+    double previousFrame = Now();
+    while (true) {
+        const double frameStart = Now();
+        DrainEvents(frameStart);
+        if (input_.Closed()) break;
+        runtime_.RunFrame(DeltaSince(previousFrame, frameStart));
+        previousFrame = frameStart;
+        if (runtime_.QuitRequested()) break;
+        DrawIfChanged(frameStart);
+        if (runtime_.HasPendingWork()) pacer_.MarkBusy(frameStart);
+        WaitForInput(pacer_.WaitSeconds(Now(), frameStart));
+    }
+    runtime_.Shutdown();
+}
+
+void DesktopLoop::HandleEvent(const SDL_Event& event, double now) {
+    if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.Reset();
+    if (NeedsRedraw(event)) mustRedraw_ = true;
+    if (input_.Handle(event)) pacer_.MarkBusy(now);
+}
+
+void DesktopLoop::DrainEvents(double now) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event, now);
+}
+
+void DesktopLoop::WaitForInput(double seconds) {
+    const int milliseconds = static_cast<int>(seconds * 1000.0);
+    if (milliseconds <= 0) return;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds)) HandleEvent(event, Now());
+}
+
+void DesktopLoop::DrawIfChanged(double now) {
+    const DrawList list = DrawList::Collect(runtime_.Root(), DesktopWindow::LogicalScreen());
+    const std::uint64_t fingerprint = list.Fingerprint();
+    if (fingerprint == shownFingerprint_ && !mustRedraw_) return;
+    // Something on screen moved: keep the display rate while it goes on.
+    if (fingerprint != shownFingerprint_) pacer_.MarkBusy(now);
+    renderer_.Draw(list);
+    shownFingerprint_ = fingerprint;
+    mustRedraw_ = false;
+}
+
+float DesktopLoop::DeltaSince(double previousFrame, double now) {
+    return static_cast<float>(std::clamp(now - previousFrame, 0.0, kMaxDeltaSeconds));
+}
+
+double DesktopLoop::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+} // namespace tevik

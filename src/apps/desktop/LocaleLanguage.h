@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/services/SystemLanguage.h"
+
+namespace tevik {
+
+// The language the desktop is set to: the first of the user's preferred locales as SDL reports
+// them, else the LANG variable, else English.
+class LocaleLanguage final : public SystemLanguage {
+public:
+    LocaleLanguage();
+    std::string Code() const override { return code_; }
+
+private:
+    std::string code_;
+};
+
+} // namespace tevik
