@@ -14,14 +14,24 @@ constexpr int kKeepFrames = 120;
 
 bool IsSvg(const std::string& path) { return path.ends_with(".svg") || path.ends_with(".SVG"); }
 
-// Decodes a picture file; SVG is drawn at the asked size, anything else as stored.
-SDL_Surface* Decode(const std::string& path, int width, int height) {
-    if (!IsSvg(path)) return IMG_Load(path.c_str());
+// Rasterises an SVG file; a width or height of 0 follows the picture's own proportions.
+SDL_Surface* DecodeSvg(const std::string& path, int width, int height) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
     SDL_RWclose(file);
     return surface;
+}
+
+// Decodes a picture file. SDL_image scales an SVG evenly, so one asked for in a box of other
+// proportions comes out blurred; instead it is drawn evenly until it covers the box both ways
+// and the renderer squeezes it to the box.
+SDL_Surface* Decode(const std::string& path, int width, int height) {
+    if (!IsSvg(path)) return IMG_Load(path.c_str());
+    SDL_Surface* acrossFit = DecodeSvg(path, width, 0);
+    if (!acrossFit || acrossFit->h >= height) return acrossFit;
+    SDL_FreeSurface(acrossFit);
+    return DecodeSvg(path, 0, height);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ void SceneRenderer::DrawImage(const Image& image, const WorldRect& rect) {
 
 void SceneRenderer::DrawLabel(const Label& label, const WorldRect& rect) {
     const TextExtent box{static_cast<int>(rect.width), static_cast<int>(rect.height)};
-    const TextTextures::Text* text = texts_.Find(label, box);
+    const TextTextures::Text* text = texts_.Find(label, box, std::abs(rect.scale.y));
     if (!text) return;
     Blit(text->texture, TextLayout::Place(rect, text->extent, label.align), 1.0f, {1, 1, 1, label.color.a},
          rect.MirroredX(), rect.MirroredY());

@@ -1,6 +1,7 @@
 #include "apps/desktop/TextTextures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -56,9 +57,11 @@ void TextTextures::EndFrame() {
     fits_.EndFrame();
 }
 
-const TextTextures::Text* TextTextures::Find(const Label& label, TextExtent box) {
+const TextTextures::Text* TextTextures::Find(const Label& label, TextExtent box, float scale) {
     if (label.text.empty() || box.width <= 0) return nullptr;
-    const int size = label.bestFit ? ChosenSize(label, box) : label.size;
+    const int largest = static_cast<int>(std::lround(static_cast<float>(label.size) * scale));
+    const int smallest = static_cast<int>(std::lround(static_cast<float>(label.minSize) * scale));
+    const int size = label.bestFit ? ChosenSize(label, box, largest, std::max(1, smallest)) : largest;
     if (size <= 0) return nullptr;
     const TextKey key{label.text, label.font, size, PackedRgb(label.color), box.width, label.align};
     if (const Text* kept = texts_.Find(key)) return kept;
@@ -67,10 +70,10 @@ const TextTextures::Text* TextTextures::Find(const Label& label, TextExtent box)
     return &texts_.Keep(key, rendered);
 }
 
-int TextTextures::ChosenSize(const Label& label, TextExtent box) {
-    const FitKey key{label.text, label.font, label.size, label.minSize, box.width, box.height};
+int TextTextures::ChosenSize(const Label& label, TextExtent box, int largest, int smallest) {
+    const FitKey key{label.text, label.font, largest, smallest, box.width, box.height};
     if (const int* kept = fits_.Find(key)) return *kept;
-    const int size = TextLayout::BestFitSize(label.size, std::max(1, label.minSize), box, [&](int candidate) {
+    const int size = TextLayout::BestFitSize(largest, smallest, box, [&](int candidate) {
         return Measure(label.font, label.text, candidate, box.width);
     });
     return fits_.Keep(key, size);

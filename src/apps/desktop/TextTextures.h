@@ -32,8 +32,9 @@ public:
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
-    // The label's text for a rect of `box` pixels, or nullptr when there is nothing to draw.
-    const Text* Find(const Label& label, TextExtent box);
+    // The label's text for a rect of `box` pixels, its type grown or shrunk by `scale` (the
+    // object's scale), or nullptr when there is nothing to draw.
+    const Text* Find(const Label& label, TextExtent box, float scale);
     // Lets go of texts no recent frame drew.
     void EndFrame();
     // Drops every texture, as when the renderer lost them.
@@ -54,14 +55,14 @@ private:
     struct FitKey {
         std::string text;
         std::string font;
-        int size = 0;
-        int minSize = 0;
+        int largest = 0;
+        int smallest = 0;
         int width = 0;
         int height = 0;
         auto operator<=>(const FitKey&) const = default;
     };
 
-    int ChosenSize(const Label& label, TextExtent box);
+    int ChosenSize(const Label& label, TextExtent box, int largest, int smallest);
     TextExtent Measure(const std::string& font, const std::string& text, int size, int wrapWidth);
     Text Render(const TextKey& key);
     TTF_Font* Font(const std::string& name, int size, TextAlign align);
