@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include "apps/desktop/DesktopWindow.h"
-#include "apps/desktop/DrawList.h"
 #include "engine/runtime/Runtime.h"
 
 namespace tevik {
@@ -44,17 +42,10 @@ bool DesktopInput::Handle(const SDL_Event& event) {
     }
 }
 
-void DesktopInput::Press(Vec2 point) { pressed_ = ButtonAt(point); }
+void DesktopInput::Press(Vec2 point) { taps_.Press(runtime_.Root(), point); }
 
 void DesktopInput::Release(Vec2 point) {
-    GameObject* released = ButtonAt(point);
-    const bool sameButton = released && released == pressed_;
-    pressed_ = nullptr;
-    if (sameButton) runtime_.Click(*released);
-}
-
-GameObject* DesktopInput::ButtonAt(Vec2 point) const {
-    return DrawList::Collect(runtime_.Root(), DesktopWindow::LogicalScreen()).TopmostButtonAt(point);
+    if (GameObject* button = taps_.Release(runtime_.Root(), point)) runtime_.Click(*button);
 }
 
 bool DesktopInput::HandleKey(const SDL_Event& event) {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/scene/Math.h"
+#include "apps/desktop/DesktopWindow.h"
+#include "apps/desktop/TapTracker.h"
 
 union SDL_Event;
 
 namespace tevik {
 
-class DesktopWindow;
-class GameObject;
 class Runtime;
 
 // Turns the window's input into the runtime's: a tap (mouse button or finger) clicks the
@@ -16,7 +15,8 @@ class Runtime;
 // game; leaving the foreground suspends it.
 class DesktopInput {
 public:
-    DesktopInput(Runtime& runtime, DesktopWindow& window) : runtime_(runtime), window_(window) {}
+    DesktopInput(Runtime& runtime, DesktopWindow& window)
+        : runtime_(runtime), window_(window), taps_(DesktopWindow::LogicalScreen()) {}
 
     // Handles one event; returns true when it was input the game may react to.
     bool Handle(const SDL_Event& event);
@@ -26,15 +26,12 @@ public:
 private:
     void Press(Vec2 point);
     void Release(Vec2 point);
-    GameObject* ButtonAt(Vec2 point) const;
     bool HandleKey(const SDL_Event& event);
     bool HandleWindow(const SDL_Event& event);
 
     Runtime& runtime_;
     DesktopWindow& window_;
-    // Only compared with the button under the release, never followed: a screen change in
-    // between may have destroyed it.
-    const GameObject* pressed_ = nullptr;
+    TapTracker taps_;
     bool closed_ = false;
 };
 
