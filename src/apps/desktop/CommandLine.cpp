@@ -15,6 +15,7 @@ const std::string& ValueOf(const std::vector<std::string>& arguments, std::size_
 
 } // namespace
 
+// Reads the options one by one; each value must follow its option.
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -39,6 +40,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     return options;
 }
 
+// The options and what they do.
 const char* CommandLine::Usage() {
     return "usage: tevik [--data-dir DIR] [--lang tr|en] [--debug] [--screens FILE]\n"
            "  --data-dir DIR  keep saves and preferences in DIR\n"

@@ -17,6 +17,7 @@ struct CommandLine {
     // Reads the arguments after the program name. Throws std::invalid_argument naming the
     // argument that is wrong.
     static CommandLine Parse(const std::vector<std::string>& arguments);
+    // The help text for --help and for a wrong argument.
     static const char* Usage();
 };
 

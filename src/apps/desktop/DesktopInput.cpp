@@ -23,6 +23,7 @@ bool FromTouch(const SDL_MouseButtonEvent& button) { return button.which == SDL_
 
 } // namespace
 
+// Routes one event to the runtime or the window.
 bool DesktopInput::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -42,12 +43,15 @@ bool DesktopInput::Handle(const SDL_Event& event) {
     }
 }
 
+// Starts a tap at a point.
 void DesktopInput::Press(Vec2 point) { taps_.Press(runtime_.Root(), point); }
 
+// Ends a tap, clicking the button it was on if it stayed there.
 void DesktopInput::Release(Vec2 point) {
     if (GameObject* button = taps_.Release(runtime_.Root(), point)) runtime_.Click(*button);
 }
 
+// The back key and the full-screen switch; held keys repeat nothing.
 bool DesktopInput::HandleKey(const SDL_Event& event) {
     if (event.key.repeat) return false;
     switch (event.key.keysym.scancode) {
@@ -58,6 +62,7 @@ bool DesktopInput::HandleKey(const SDL_Event& event) {
     }
 }
 
+// Focus loss suspends the game; the close button ends it.
 bool DesktopInput::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: runtime_.Suspend(); return false;

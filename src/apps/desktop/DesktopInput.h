@@ -15,6 +15,7 @@ class Runtime;
 // game; leaving the foreground suspends it.
 class DesktopInput {
 public:
+    // Sends input to `runtime`; F11 acts on `window`.
     DesktopInput(Runtime& runtime, DesktopWindow& window)
         : runtime_(runtime), window_(window), taps_(DesktopWindow::LogicalScreen()) {}
 

@@ -31,6 +31,7 @@ bool NeedsRedraw(const SDL_Event& event) {
 DesktopLoop::DesktopLoop(Runtime& runtime, DesktopWindow& window, SceneRenderer& renderer)
     : runtime_(runtime), renderer_(renderer), input_(runtime, window) {}
 
+// Events, frame, drawing and pacing until the game ends.
 void DesktopLoop::Run() {
     double previousFrame = Now();
     while (true) {
@@ -47,17 +48,20 @@ void DesktopLoop::Run() {
     runtime_.Shutdown();
 }
 
+// Handles one event; input and display changes speed up the frames.
 void DesktopLoop::HandleEvent(const SDL_Event& event, double now) {
     if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.Reset();
     if (NeedsRedraw(event)) mustRedraw_ = true;
     if (input_.Handle(event)) pacer_.MarkBusy(now);
 }
 
+// Handles every event waiting in the queue.
 void DesktopLoop::DrainEvents(double now) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, now);
 }
 
+// Sleeps until an event arrives or the time is up.
 void DesktopLoop::WaitForInput(double seconds) {
     const int milliseconds = static_cast<int>(seconds * 1000.0);
     if (milliseconds <= 0) return;
@@ -65,6 +69,7 @@ void DesktopLoop::WaitForInput(double seconds) {
     if (SDL_WaitEventTimeout(&event, milliseconds)) HandleEvent(event, Now());
 }
 
+// Draws the frame unless the screen would look as it already does.
 void DesktopLoop::DrawIfChanged(double now) {
     const DrawList list = DrawList::Collect(runtime_.Root(), DesktopWindow::LogicalScreen());
     const std::uint64_t fingerprint = list.Fingerprint();
@@ -76,10 +81,12 @@ void DesktopLoop::DrawIfChanged(double now) {
     mustRedraw_ = false;
 }
 
+// The frame's step in seconds, capped.
 float DesktopLoop::DeltaSince(double previousFrame, double now) {
     return static_cast<float>(std::clamp(now - previousFrame, 0.0, kMaxDeltaSeconds));
 }
 
+// Seconds on the steady high-resolution clock.
 double DesktopLoop::Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }

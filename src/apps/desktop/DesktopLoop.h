@@ -35,6 +35,7 @@ class SceneRenderer;
 // the picture changed, then a wait paced by FramePacer.
 class DesktopLoop {
 public:
+    // Drives `runtime`, taking input from `window` and drawing with `renderer`.
     DesktopLoop(Runtime& runtime, DesktopWindow& window, SceneRenderer& renderer);
 
     // Runs until the window closes or the game quits; the runtime's quit step has run by then.

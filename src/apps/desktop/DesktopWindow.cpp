@@ -25,6 +25,7 @@ int StartingHeight() {
 
 } // namespace
 
+// Starts video and opens the window and its renderer.
 DesktopWindow::DesktopWindow(const char* title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display for the window");
     const int height = StartingHeight();
@@ -39,6 +40,7 @@ DesktopWindow::DesktopWindow(const char* title) {
     CreateRenderer();
 }
 
+// Makes the renderer, on the GPU with vsync when there is one.
 void DesktopWindow::CreateRenderer() {
     // Pictures and text are drawn at logical size and scaled down into the window; smooth
     // filtering keeps them from shimmering.
@@ -54,17 +56,20 @@ void DesktopWindow::CreateRenderer() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+// Closes the window and stops video.
 DesktopWindow::~DesktopWindow() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// Goes full screen at the desktop's resolution, or back to the window.
 void DesktopWindow::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// The fixed logical screen.
 WorldRect DesktopWindow::LogicalScreen() {
     return WorldRect::Screen(static_cast<float>(kLogicalWidth), static_cast<float>(kLogicalHeight));
 }

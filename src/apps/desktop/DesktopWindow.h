@@ -21,9 +21,11 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
+    // The renderer everything is drawn with, set to the logical screen.
     SDL_Renderer* Renderer() const { return renderer_; }
     // Switches between the window and the whole display.
     void ToggleFullscreen();
+    // The rect top-level objects are laid out in.
     static WorldRect LogicalScreen();
 
 private:

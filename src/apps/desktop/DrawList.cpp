@@ -55,12 +55,14 @@ void AddLabel(Digest& digest, const Label& label) {
 
 } // namespace
 
+// Walks the screen from the root's children down.
 DrawList DrawList::Collect(GameObject& root, const WorldRect& screen) {
     DrawList list;
     for (std::size_t i = 0; i < root.ChildCount(); ++i) list.Add(*root.Child(i), screen);
     return list;
 }
 
+// Adds an object and its children, skipping switched-off branches.
 void DrawList::Add(GameObject& object, const WorldRect& parentRect) {
     if (!object.ActiveSelf() || object.PendingDestroy()) return;
     const WorldRect rect = parentRect.Place(object.Local());
@@ -68,12 +70,14 @@ void DrawList::Add(GameObject& object, const WorldRect& parentRect) {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Add(*object.Child(i), rect);
 }
 
+// Searches from the last drawn item back.
 GameObject* DrawList::TopmostButtonAt(Vec2 point) const {
     for (auto item = items_.rbegin(); item != items_.rend(); ++item)
         if (item->object->GetComponent<Button>() && item->rect.Contains(point)) return item->object;
     return nullptr;
 }
 
+// Hashes each item's object, rect, image and label.
 std::uint64_t DrawList::Fingerprint() const {
     Digest digest;
     for (const DrawItem& item : items_) {

@@ -22,6 +22,7 @@ public:
     // Lays out everything below `root` (the screen root, which has no rect of its own).
     static DrawList Collect(GameObject& root, const WorldRect& screen);
 
+    // The objects to draw, first drawn first.
     const std::vector<DrawItem>& Items() const { return items_; }
     // The object drawn last that has a button and whose rect holds the point, or nullptr.
     GameObject* TopmostButtonAt(Vec2 point) const;

@@ -17,10 +17,12 @@ public:
     };
 
     FramePacer() = default;
+    // A pacer with other rates than the display's 60 Hz and four idle frames a second.
     explicit FramePacer(Rates rates) : rates_(rates) {}
 
     // Notes activity at time `now` (seconds on any steady clock).
     void MarkBusy(double now) { lastBusy_ = now; }
+    // True while the fast rate holds.
     bool Busy(double now) const { return now - lastBusy_ < rates_.holdSeconds; }
     // Seconds to wait at `now` when the last frame began at `frameStart`; never negative.
     double WaitSeconds(double now, double frameStart) const;

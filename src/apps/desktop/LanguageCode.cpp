@@ -5,6 +5,7 @@
 
 namespace tevik {
 
+// Takes the letters before the first separator.
 std::string LanguageCode::FromLocaleName(std::string_view name) {
     const auto end = name.find_first_of("_-.@");
     std::string code(name.substr(0, end));

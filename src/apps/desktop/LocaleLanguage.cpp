@@ -27,6 +27,7 @@ std::string EnvironmentLanguage() {
 
 } // namespace
 
+// Tries SDL's preferred locales, then LANG, then English.
 LocaleLanguage::LocaleLanguage() {
     code_ = PreferredLanguage();
     if (code_.empty()) code_ = EnvironmentLanguage();

@@ -10,6 +10,7 @@ namespace tevik {
 // them, else the LANG variable, else English.
 class LocaleLanguage final : public SystemLanguage {
 public:
+    // Reads the language once; the game reads it at start-up anyway.
     LocaleLanguage();
     std::string Code() const override { return code_; }
 

@@ -17,6 +17,7 @@ constexpr int kChunkBytes = 1024;
 
 } // namespace
 
+// Starts audio and opens the mixer, or says why not.
 std::unique_ptr<MixerAudio> MixerAudio::Open(Log& log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.Line(std::string("no sound: ") + SDL_GetError());
@@ -35,9 +36,11 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(Log& log) {
     return std::unique_ptr<MixerAudio>(new MixerAudio(device));
 }
 
+// Remembers the device format; one voice slot per channel.
 MixerAudio::MixerAudio(DeviceFormat device)
     : device_(device), handles_(kChannels), voices_(kChannels) {}
 
+// Silences everything, frees the voices and closes the device.
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
     voices_.clear();
@@ -45,6 +48,7 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Converts the clip and starts it on a free channel.
 int MixerAudio::Play(std::shared_ptr<const AudioClip> clip) {
     if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
     auto voice = Convert(*clip);
@@ -56,10 +60,12 @@ int MixerAudio::Play(std::shared_ptr<const AudioClip> clip) {
     return handles_.Issue(channel);
 }
 
+// Halts the channel while the handle is its newest.
 void MixerAudio::Stop(int voice) {
     if (const auto channel = handles_.ChannelOf(voice)) Mix_HaltChannel(*channel);
 }
 
+// Resamples and remixes the clip for the device with SDL_AudioCVT.
 std::unique_ptr<MixerAudio::Voice> MixerAudio::Convert(const AudioClip& clip) const {
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, clip.sampleRate, device_.format,
@@ -79,6 +85,7 @@ std::unique_ptr<MixerAudio::Voice> MixerAudio::Convert(const AudioClip& clip) co
     return voice;
 }
 
+// Frees the chunk.
 MixerAudio::Voice::~Voice() {
     // A chunk made by Mix_QuickLoad_RAW does not own the samples; `pcm` does.
     if (chunk) Mix_FreeChunk(chunk);

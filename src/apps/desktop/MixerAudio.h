@@ -41,7 +41,9 @@ private:
         int channels = 0;
     };
 
+    // A mixer for the opened device of this format.
     explicit MixerAudio(DeviceFormat device);
+    // The clip in the device's format, ready to play, or nullptr.
     std::unique_ptr<Voice> Convert(const AudioClip& clip) const;
 
     DeviceFormat device_;

@@ -36,17 +36,20 @@ SDL_Surface* Decode(const std::string& path, int width, int height) {
 
 } // namespace
 
+// Opens the library and makes the white pixel.
 PictureLibrary::PictureLibrary(SDL_Renderer* renderer, std::string folder, Log& log)
     : renderer_(renderer), folder_(std::move(folder)), log_(log),
       textures_(kKeepFrames, [](SDL_Texture*& texture) { SDL_DestroyTexture(texture); }) {
     CreatePlain();
 }
 
+// Frees every texture.
 PictureLibrary::~PictureLibrary() {
     textures_.Clear();
     SDL_DestroyTexture(plain_);
 }
 
+// Makes the white pixel plain boxes are drawn with.
 void PictureLibrary::CreatePlain() {
     plain_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const Uint32 white = 0xFFFFFFFF;
@@ -54,12 +57,14 @@ void PictureLibrary::CreatePlain() {
     SDL_SetTextureBlendMode(plain_, SDL_BLENDMODE_BLEND);
 }
 
+// Frees every texture and makes the white pixel anew.
 void PictureLibrary::Reset() {
     textures_.Clear();
     SDL_DestroyTexture(plain_);
     CreatePlain();
 }
 
+// Looks the texture up, decoding it on first use at this size.
 SDL_Texture* PictureLibrary::Find(const std::string& name, int width, int height) {
     if (unusable_.contains(name)) return nullptr;
     const std::string& path = PathOf(name);
@@ -72,12 +77,14 @@ SDL_Texture* PictureLibrary::Find(const std::string& name, int width, int height
     return textures_.Keep(key, texture);
 }
 
+// The file of a picture name, looked up once.
 const std::string& PictureLibrary::PathOf(const std::string& name) {
     const auto found = paths_.find(name);
     if (found != paths_.end()) return found->second;
     return paths_.emplace(name, Locate(name)).first->second;
 }
 
+// Finds the file for a name as given, then with .svg or .png; "" when none.
 std::string PictureLibrary::Locate(const std::string& name) const {
     for (const char* extension : {"", ".svg", ".png"}) {
         const std::string path = folder_ + "/" + name + extension;
@@ -87,6 +94,7 @@ std::string PictureLibrary::Locate(const std::string& name) const {
     return "";
 }
 
+// Decodes a file into a texture, or nullptr.
 SDL_Texture* PictureLibrary::Load(const std::string& path, int width, int height) {
     SDL_Surface* surface = Decode(path, width, height);
     if (!surface) return nullptr;
@@ -95,6 +103,7 @@ SDL_Texture* PictureLibrary::Load(const std::string& path, int width, int height
     return texture;
 }
 
+// Marks a picture unusable and says why, once.
 SDL_Texture* PictureLibrary::Refuse(const std::string& name, const std::string& why) {
     unusable_.insert(name);
     log_.Line("picture \"" + name + "\": " + why + "; drawn as a magenta box");

@@ -18,6 +18,7 @@ namespace tevik {
 // scaled. A picture is named by its file name, with or without the extension.
 class PictureLibrary {
 public:
+    // Pictures of `folder` for `renderer`; problems go to `log`.
     PictureLibrary(SDL_Renderer* renderer, std::string folder, Log& log);
     ~PictureLibrary();
     PictureLibrary(const PictureLibrary&) = delete;

@@ -21,10 +21,12 @@ int Pixels(float extent) { return std::max(1, static_cast<int>(std::lround(exten
 
 } // namespace
 
+// Sets up pictures and fonts for the renderer.
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::string& pictureFolder,
                              const std::string& fontFolder, Log& log)
     : renderer_(renderer), pictures_(renderer, pictureFolder, log), texts_(renderer, fontFolder, log) {}
 
+// Clears to black (the letterbox), draws every item, shows the frame.
 void SceneRenderer::Draw(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -37,11 +39,13 @@ void SceneRenderer::Draw(const DrawList& list) {
     texts_.EndFrame();
 }
 
+// Drops the picture and text textures.
 void SceneRenderer::Reset() {
     pictures_.Reset();
     texts_.Reset();
 }
 
+// Draws an image: its picture, a plain box, or magenta for a missing file.
 void SceneRenderer::DrawImage(const Image& image, const WorldRect& rect) {
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (fill <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
@@ -59,6 +63,7 @@ void SceneRenderer::DrawImage(const Image& image, const WorldRect& rect) {
     Blit(texture, revealed, fill, tint, image.flipX != rect.MirroredX(), image.flipY != rect.MirroredY());
 }
 
+// Draws a label's text placed in its rect.
 void SceneRenderer::DrawLabel(const Label& label, const WorldRect& rect) {
     const TextExtent box{static_cast<int>(rect.width), static_cast<int>(rect.height)};
     const TextTextures::Text* text = texts_.Find(label, box, std::abs(rect.scale.y));
@@ -67,6 +72,7 @@ void SceneRenderer::DrawLabel(const Label& label, const WorldRect& rect) {
          rect.MirroredX(), rect.MirroredY());
 }
 
+// Copies a texture's left part to a box, tinted, turned and flipped.
 void SceneRenderer::Blit(SDL_Texture* texture, const WorldRect& box, float sourceWidthShare,
                          const Color& tint, bool flipX, bool flipY) {
     int width = 0;

@@ -9,6 +9,7 @@
 
 namespace tevik {
 
+// Starts events, fonts and PNG decoding.
 SdlLibraries::SdlLibraries() {
     if (SDL_Init(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
@@ -20,6 +21,7 @@ SdlLibraries::SdlLibraries() {
     IMG_Init(IMG_INIT_PNG);
 }
 
+// Stops them in reverse order.
 SdlLibraries::~SdlLibraries() {
     IMG_Quit();
     TTF_Quit();

@@ -11,6 +11,7 @@ class GameObject;
 // on phones.
 class TapTracker {
 public:
+    // Taps on objects laid out in `screen`.
     explicit TapTracker(WorldRect screen) : screen_(screen) {}
 
     // The pointer went down at `point` on the screen below `root`.

@@ -23,6 +23,7 @@ float LeftEdge(float rectWidth, float blockWidth, TextAlign align) {
 
 } // namespace
 
+// Bisects between the sizes; measuring is the costly part.
 int TextLayout::BestFitSize(int largest, int smallest, TextExtent box, const Measure& measure) {
     smallest = std::min(smallest, largest);
     if (Fits(measure(largest), box)) return largest;
@@ -42,6 +43,7 @@ int TextLayout::BestFitSize(int largest, int smallest, TextExtent box, const Mea
     return best;
 }
 
+// Insets the block by the alignment across and centred down.
 WorldRect TextLayout::Place(const WorldRect& rect, TextExtent block, TextAlign align) {
     const auto width = static_cast<float>(block.width);
     const auto height = static_cast<float>(block.height);

@@ -34,6 +34,7 @@ int WrappedAlign(TextAlign align) {
 
 } // namespace
 
+// Opens the fallback font, which must exist.
 TextTextures::TextTextures(SDL_Renderer* renderer, std::string fontFolder, Log& log)
     : renderer_(renderer), fontFolder_(std::move(fontFolder)), log_(log),
       texts_(kKeepFrames, [](Text& text) { SDL_DestroyTexture(text.texture); }),
@@ -45,6 +46,7 @@ TextTextures::TextTextures(SDL_Renderer* renderer, std::string fontFolder, Log& 
     fonts_[kFallbackFont] = fallback_;
 }
 
+// Frees the textures and closes the fonts.
 TextTextures::~TextTextures() {
     texts_.Clear();
     for (auto& [name, font] : fonts_)
@@ -52,11 +54,13 @@ TextTextures::~TextTextures() {
     TTF_CloseFont(fallback_);
 }
 
+// Ages the texts and the best-fit choices.
 void TextTextures::EndFrame() {
     texts_.EndFrame();
     fits_.EndFrame();
 }
 
+// Looks the text up, choosing its size and rendering it on first use.
 const TextTextures::Text* TextTextures::Find(const Label& label, TextExtent box, float scale) {
     if (label.text.empty() || box.width <= 0) return nullptr;
     const int largest = static_cast<int>(std::lround(static_cast<float>(label.size) * scale));
@@ -70,6 +74,7 @@ const TextTextures::Text* TextTextures::Find(const Label& label, TextExtent box,
     return &texts_.Keep(key, rendered);
 }
 
+// Best fit's size for a label in a box, worked out once per text and box.
 int TextTextures::ChosenSize(const Label& label, TextExtent box, int largest, int smallest) {
     const FitKey key{label.text, label.font, largest, smallest, box.width, box.height};
     if (const int* kept = fits_.Find(key)) return *kept;
@@ -79,6 +84,7 @@ int TextTextures::ChosenSize(const Label& label, TextExtent box, int largest, in
     return fits_.Keep(key, size);
 }
 
+// The size of the wrapped text at one font size.
 TextExtent TextTextures::Measure(const std::string& font, const std::string& text, int size,
                                  int wrapWidth) {
     // SDL_ttf measures wrapped text only by laying it out, so render and keep the size.
@@ -91,6 +97,7 @@ TextExtent TextTextures::Measure(const std::string& font, const std::string& tex
     return extent;
 }
 
+// Renders a text into a texture.
 TextTextures::Text TextTextures::Render(const TextKey& key) {
     const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
                           static_cast<Uint8>(key.rgb), 255};
@@ -103,6 +110,7 @@ TextTextures::Text TextTextures::Render(const TextKey& key) {
     return text;
 }
 
+// A font set to a size and line alignment, opened on first use.
 TTF_Font* TextTextures::Font(const std::string& name, int size, TextAlign align) {
     auto found = fonts_.find(name);
     if (found == fonts_.end()) {
@@ -115,6 +123,7 @@ TTF_Font* TextTextures::Font(const std::string& name, int size, TextAlign align)
     return found->second;
 }
 
+// Opens a font file of the font folder, or nullptr.
 TTF_Font* TextTextures::Open(const std::string& name) {
     const std::string path = fontFolder_ + "/" + name + ".ttf";
     // The size is set before each use; this one only opens the file.

@@ -11,6 +11,7 @@ namespace tevik {
 // frames with EndFrame; `release` frees a value that leaves.
 template <class Key, class Value> class UsageCache {
 public:
+    // Keeps values for `keepFrames` frames without use; `release` frees one.
     UsageCache(int keepFrames, std::function<void(Value&)> release)
         : keepFrames_(keepFrames), release_(std::move(release)) {}
     ~UsageCache() { Clear(); }
@@ -48,6 +49,7 @@ public:
         for (auto& [key, entry] : entries_) release_(entry.value);
         entries_.clear();
     }
+    // How many values are kept.
     std::size_t Size() const { return entries_.size(); }
 
 private:

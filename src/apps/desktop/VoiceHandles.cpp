@@ -5,6 +5,7 @@
 
 namespace tevik {
 
+// Counts a new start on the channel and encodes channel and count.
 int VoiceHandles::Issue(int channel) {
     if (channel < 0 || channel >= static_cast<int>(generations_.size()))
         throw std::out_of_range("no mixer channel " + std::to_string(channel));
@@ -16,6 +17,7 @@ int VoiceHandles::Issue(int channel) {
     return generation * channels + channel;
 }
 
+// Decodes a handle and checks it is the channel's newest.
 std::optional<int> VoiceHandles::ChannelOf(int handle) const {
     const int channels = static_cast<int>(generations_.size());
     if (handle <= 0 || channels == 0) return std::nullopt;

@@ -10,6 +10,7 @@ namespace tevik {
 // a stale handle then cannot stop the newer sound on the same channel.
 class VoiceHandles {
 public:
+    // Handles for a mixer of `channels` channels.
     explicit VoiceHandles(int channels) : generations_(static_cast<std::size_t>(channels), 0) {}
 
     // A fresh handle for a sound just started on `channel`; never 0.

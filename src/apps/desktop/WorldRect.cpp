@@ -26,8 +26,10 @@ float CentreOffset(float position, float size, float parentScale, float parentEx
 
 } // namespace
 
+// A rect at the origin, unturned and unscaled.
 WorldRect WorldRect::Screen(float width, float height) { return {0.0f, 0.0f, width, height}; }
 
+// Scales the child's offset and size by this rect's scale, then turns it with this rect.
 WorldRect WorldRect::Place(const Transform& local) const {
     const Vec2 childScale{scale.x * local.scale.x, scale.y * local.scale.y};
     const Vec2 offset{CentreOffset(local.position.x, local.size.x, scale.x, width),
@@ -44,6 +46,7 @@ WorldRect WorldRect::Place(const Transform& local) const {
             childScale};
 }
 
+// Offsets the box from this rect's centre, then turns the offset.
 WorldRect WorldRect::Inset(float left, float top, float insetWidth, float insetHeight) const {
     const Vec2 offset{left + insetWidth / 2.0f - width / 2.0f, top + insetHeight / 2.0f - height / 2.0f};
     const Vec2 turned = Turn(offset, degrees);
@@ -56,6 +59,7 @@ WorldRect WorldRect::Inset(float left, float top, float insetWidth, float insetH
             scale};
 }
 
+// Turns the point back into the unturned box and checks the edges.
 bool WorldRect::Contains(Vec2 point) const {
     const Vec2 centre = Centre();
     const Vec2 unturned = Turn({point.x - centre.x, point.y - centre.y}, -degrees);

@@ -24,9 +24,11 @@ struct WorldRect {
     // A box given in world pixels from this rect's top-left before the turn, turned with this
     // rect around this rect's centre: a part of a picture, a block of text.
     WorldRect Inset(float left, float top, float insetWidth, float insetHeight) const;
+    // The point the rect turns and scales around.
     Vec2 Centre() const { return {x + width / 2.0f, y + height / 2.0f}; }
     // True when the point lies inside the turned box (left and top edges included).
     bool Contains(Vec2 point) const;
+    // True when a negative scale flips the rect across or down.
     bool MirroredX() const { return scale.x < 0.0f; }
     bool MirroredY() const { return scale.y < 0.0f; }
 };
