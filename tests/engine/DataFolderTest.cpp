@@ -1,15 +1,16 @@
-#include <gtest/gtest.h>
+#include "engine/services/TempDataFolder.h"
 
 #include <cerrno>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "engine/services/TempDataFolder.h"
 
 namespace tevik {
 namespace {
 
-Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes B(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 // Names in the folder other than the given ones: leftovers such as temporary files.
 std::vector<std::string> Names(const DataFolder& folder) {
@@ -54,7 +55,8 @@ TEST(DataFolderTest, AFailedWriteKeepsTheOldFile) {
         TempDataFolder folder;
         const std::string path = folder.PathText() + "lasteventtime";
         folder.Replace(path, B("old contents"));
-        folder.SetFaultHook([&](Step step, const std::string&) { return step == failing ? ENOSPC : 0; });
+        folder.SetFaultHook(
+            [&](Step step, const std::string&) { return step == failing ? ENOSPC : 0; });
         try {
             folder.Replace(path, B("new contents that do not fit"));
             FAIL() << "the write did not fail at step " << static_cast<int>(failing);
@@ -62,7 +64,8 @@ TEST(DataFolderTest, AFailedWriteKeepsTheOldFile) {
             EXPECT_EQ(e.WhyFailed(), FileError::Reason::Io);
             EXPECT_EQ(e.Path(), path);
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos)
+                << e.what();
         }
         EXPECT_EQ(folder.Read(path), B("old contents"));
         EXPECT_EQ(Names(folder), std::vector<std::string>{"lasteventtime"});

@@ -1,32 +1,41 @@
-#include <gtest/gtest.h>
-
-#include <bit>
-#include <cerrno>
-#include <cmath>
-#include <limits>
-#include <string>
-
 #include "engine/services/CapturedLog.h"
 #include "engine/services/PreferenceXml.h"
 #include "engine/services/TempDataFolder.h"
 #include "engine/services/XmlPreferenceStore.h"
 
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
 namespace tevik {
 namespace {
 
-std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
-Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
+std::string Text(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+Bytes B(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 TEST(XmlPreferenceStoreTest, RoundTripsThroughTheFile) {
     TempDataFolder folder;
     CapturedLog log;
-    const float awkward[] = {0.1f, -0.0f, 1e-45f, std::numeric_limits<float>::max(),
-                             std::numeric_limits<float>::infinity(), 3.4028e38f, 16777217.0f};
+    const float awkward[] = {0.1f,
+                             -0.0f,
+                             1e-45f,
+                             std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::infinity(),
+                             3.4028e38f,
+                             16777217.0f};
     {
         XmlPreferenceStore store(folder, log);
         store.SetInt("Started", 1);
         store.SetInt("money", -2147483647 - 1);
-        for (std::size_t i = 0; i < std::size(awkward); ++i) store.SetFloat("f" + std::to_string(i), awkward[i]);
+        for (std::size_t i = 0; i < std::size(awkward); ++i)
+            store.SetFloat("f" + std::to_string(i), awkward[i]);
         store.SetFloat("nan", std::nanf(""));
         store.SetInt("a&b<c>d\"e'f", 5);
         store.SetInt("tab\there\nline", 6);
@@ -48,7 +57,8 @@ TEST(XmlPreferenceStoreTest, RoundTripsThroughTheFile) {
     EXPECT_EQ(store.GetInt("f0", 9), 9);
 
     const std::string file = Text(folder.Read(store.Path()));
-    EXPECT_NE(file.find("    <int name=\"a&amp;b&lt;c&gt;d&quot;e&apos;f\" value=\"5\" />\n"), std::string::npos)
+    EXPECT_NE(file.find("    <int name=\"a&amp;b&lt;c&gt;d&quot;e&apos;f\" value=\"5\" />\n"),
+              std::string::npos)
         << file;
 }
 
@@ -61,9 +71,10 @@ TEST(XmlPreferenceStoreTest, WritesTheAndroidFormAndOnlyWhenChanged) {
     store.SetInt("key", 3);
     store.SetFloat("k", 1.5f);
     store.Flush();
-    EXPECT_EQ(Text(folder.Read(store.Path())),
-              "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
-              "    <float name=\"k\" value=\"1.5\" />\n    <int name=\"key\" value=\"3\" />\n</map>\n");
+    EXPECT_EQ(
+        Text(folder.Read(store.Path())),
+        "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
+        "    <float name=\"k\" value=\"1.5\" />\n    <int name=\"key\" value=\"3\" />\n</map>\n");
 
     // Writing the same values again is no change: a damaged-on-disk marker survives Flush.
     folder.Replace(store.Path(), B("marker"));
@@ -94,14 +105,16 @@ TEST(XmlPreferenceStoreTest, ADamagedFileIsReportedAndKeptAside) {
     TempDataFolder folder;
     CapturedLog log;
     const std::string path = folder.PathText() + "preferences.xml";
-    const std::string damaged = "<map>\n    <int name=\"key\" value=\"3\" />\n    <int name=\"x\" value=\"oops\" />\n";
+    const std::string damaged =
+        "<map>\n    <int name=\"key\" value=\"3\" />\n    <int name=\"x\" value=\"oops\" />\n";
     folder.Replace(path, B(damaged));
     XmlPreferenceStore store(folder, log);
     EXPECT_TRUE(store.Entries().empty());
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0], "preferences: " + path + " is damaged (line 3, column 25: the int value \"oops\" "
-                              "is not a 32-bit integer); kept aside as " + path +
-                              ".damaged-1; starting with no preferences");
+    EXPECT_EQ(log.Lines()[0], "preferences: " + path +
+                                  " is damaged (line 3, column 25: the int value \"oops\" "
+                                  "is not a 32-bit integer); kept aside as " +
+                                  path + ".damaged-1; starting with no preferences");
     EXPECT_FALSE(folder.Exists(path));
     EXPECT_EQ(Text(folder.Read(path + ".damaged-1")), damaged);
 
@@ -128,24 +141,32 @@ TEST(PreferenceXmlTest, AcceptsTheFormAndNamesWhatIsWrong) {
         {"", "line 1, column 1: expected \"<map>\""},
         {"<?xml", "line 1, column 6: the XML declaration is not closed with \"?>\""},
         {"<map>", "line 1, column 6: the file ends before \"</map>\""},
-        {"<map>\n  <string name='a'>x</string>", "line 2, column 3: expected \"<int\", \"<float\" or \"</map>\""},
+        {"<map>\n  <string name='a'>x</string>",
+         "line 2, column 3: expected \"<int\", \"<float\" or \"</map>\""},
         {"<map><int name='a' value='1'/>", "line 1, column 31: the file ends before \"</map>\""},
         {"<map><int name='a'/></map>", "line 1, column 21: the entry has no \"value\" attribute"},
         {"<map><int value='1'/></map>", "line 1, column 22: the entry has no \"name\" attribute"},
-        {"<map><int name='a' name='b' value='1'/></map>", "line 1, column 24: the attribute appears twice"},
+        {"<map><int name='a' name='b' value='1'/></map>",
+         "line 1, column 24: the attribute appears twice"},
         {"<map><int name='a' value='2147483648'/></map>",
          "line 1, column 26: the int value \"2147483648\" is not a 32-bit integer"},
-        {"<map><float name='a' value='1e39'/></map>", "line 1, column 28: the float value \"1e39\" is not a number"},
-        {"<map><float name='a' value=''/></map>", "line 1, column 28: the float value \"\" is not a number"},
+        {"<map><float name='a' value='1e39'/></map>",
+         "line 1, column 28: the float value \"1e39\" is not a number"},
+        {"<map><float name='a' value=''/></map>",
+         "line 1, column 28: the float value \"\" is not a number"},
         {"<map><int name='a' value='1'/><int name='a' value='2'/></map>",
          "line 1, column 35: the key appears twice"},
-        {"<map><int name='a&b' value='1'/></map>", "line 1, column 18: unknown character reference"},
-        {"<map><int name='a<' value='1'/></map>", "line 1, column 18: \"<\" inside an attribute value"},
+        {"<map><int name='a&b' value='1'/></map>",
+         "line 1, column 18: unknown character reference"},
+        {"<map><int name='a<' value='1'/></map>",
+         "line 1, column 18: \"<\" inside an attribute value"},
         {"<map><int name='a", "line 1, column 18: the file ends inside an attribute value"},
         {"<map><int name='&#xD800;' value='1'/></map>",
          "line 1, column 25: character reference to a character that cannot be written"},
-        {"<map><int name='&#99999999;' value='1'/></map>", "line 1, column 25: character reference beyond U+10FFFF"},
-        {"<map><intname='a' value='1'/></map>", "line 1, column 10: expected a space, an attribute or \"/>\""},
+        {"<map><int name='&#99999999;' value='1'/></map>",
+         "line 1, column 25: character reference beyond U+10FFFF"},
+        {"<map><intname='a' value='1'/></map>",
+         "line 1, column 10: expected a space, an attribute or \"/>\""},
         {"<map></map> trailing", "line 1, column 13: unexpected text after the end of the map"},
     };
     for (const ParseCase& c : cases) {
@@ -153,7 +174,8 @@ TEST(PreferenceXmlTest, AcceptsTheFormAndNamesWhatIsWrong) {
         EXPECT_EQ(result.ok, *c.errorOrEmpty == '\0') << c.text;
         EXPECT_EQ(result.error, c.errorOrEmpty) << c.text;
     }
-    const PreferenceXmlResult refs = ParsePreferenceXml("<map><int name='&#x41;&#66;&#x00;' value='1'/></map>");
+    const PreferenceXmlResult refs =
+        ParsePreferenceXml("<map><int name='&#x41;&#66;&#x00;' value='1'/></map>");
     ASSERT_TRUE(refs.ok);
     EXPECT_TRUE(refs.entries.contains(std::string("AB\0", 3)));
 }

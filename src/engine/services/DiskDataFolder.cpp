@@ -1,17 +1,18 @@
 #include "engine/services/DiskDataFolder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace tevik {
 namespace {
 
-std::string ErrnoText(int error) { return std::system_category().message(error); }
+std::string ErrnoText(int error) {
+    return std::system_category().message(error);
+}
 
 [[noreturn]] void Fail(FileError::Reason reason, const std::string& path, const std::string& what,
                        int error) {
@@ -72,7 +73,8 @@ int SyncFolder(const std::string& folder) {
 } // namespace
 
 DiskDataFolder::DiskDataFolder(std::string folderPath, FaultHook fault) : fault_(std::move(fault)) {
-    while (folderPath.size() > 1 && folderPath.back() == '/') folderPath.pop_back();
+    while (folderPath.size() > 1 && folderPath.back() == '/')
+        folderPath.pop_back();
     if (folderPath.empty()) throw FileError(FileError::Reason::Io, folderPath, "empty folder path");
     std::error_code error;
     std::filesystem::create_directories(folderPath, error);
@@ -165,7 +167,8 @@ std::string DiskDataFolder::KeepAside(const std::string& path) {
         SyncFolder(FolderOf(path)); // best effort: the rename is done either way
         return aside;
     }
-    throw FileError(FileError::Reason::Io, path, "cannot keep aside: every .damaged-<n> name is taken");
+    throw FileError(FileError::Reason::Io, path,
+                    "cannot keep aside: every .damaged-<n> name is taken");
 }
 
 } // namespace tevik

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/services/DataFolder.h"
+
 #include <functional>
 #include <string>
-
-#include "engine/services/DataFolder.h"
 
 namespace tevik {
 

@@ -93,7 +93,8 @@ private:
         in_.Take("\xEF\xBB\xBF"); // a byte-order mark some editors add
         if (in_.Take("<?xml")) {
             // The declaration's contents are not checked; it ends at the first "?>".
-            while (!in_.AtEnd() && !in_.StartsWith("?>")) in_.Advance();
+            while (!in_.AtEnd() && !in_.StartsWith("?>"))
+                in_.Advance();
             if (!in_.Take("?>")) return Fail("the XML declaration is not closed with \"?>\"");
         }
         in_.SkipSpace();
@@ -204,7 +205,8 @@ private:
         static constexpr struct {
             std::string_view text;
             char meaning;
-        } named[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        } named[] = {
+            {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
         for (const auto& entity : named) {
             if (in_.Take(entity.text)) {
                 out += entity.meaning;
@@ -218,9 +220,12 @@ private:
         for (;;) {
             const char c = in_.Peek();
             int digit = -1;
-            if (c >= '0' && c <= '9') digit = c - '0';
-            else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
             if (digit < 0) break;
             code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
             if (code > 0x10FFFF) return Fail("character reference beyond U+10FFFF");
@@ -246,11 +251,21 @@ void AppendEscaped(std::string& out, std::string_view text) {
     static constexpr char hexDigits[] = "0123456789ABCDEF";
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
                 const auto byte = static_cast<unsigned char>(c);
@@ -267,7 +282,9 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 } // namespace
 
-PreferenceXmlResult ParsePreferenceXml(std::string_view text) { return Parser(text).Run(); }
+PreferenceXmlResult ParsePreferenceXml(std::string_view text) {
+    return Parser(text).Run();
+}
 
 std::string WritePreferenceXml(const PreferenceEntries& entries) {
     std::string out = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n";

@@ -1,9 +1,8 @@
 #include "engine/services/TempDataFolder.h"
 
-#include <stdlib.h>
-
 #include <cerrno>
 #include <filesystem>
+#include <stdlib.h>
 #include <system_error>
 
 namespace tevik {
@@ -16,14 +15,16 @@ std::string MakeFreshFolder() {
     std::string pattern = (base / "tevik-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw FileError(FileError::Reason::Io, pattern,
-                        "cannot create a temporary folder: " + std::system_category().message(errno));
+                        "cannot create a temporary folder: " +
+                            std::system_category().message(errno));
     }
     return pattern;
 }
 
 } // namespace
 
-TempDataFolder::TempDataFolder(FaultHook fault) : DiskDataFolder(MakeFreshFolder(), std::move(fault)) {}
+TempDataFolder::TempDataFolder(FaultHook fault)
+    : DiskDataFolder(MakeFreshFolder(), std::move(fault)) {}
 
 TempDataFolder::~TempDataFolder() {
     std::error_code ignored; // nothing useful can be done about a leftover temporary folder

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
 #include "engine/services/MemoryPreferenceStore.h"
+
+#include <string>
 
 namespace tevik {
 
