@@ -14,6 +14,8 @@ struct BrokenScene {
     std::vector<std::string> messageParts;
 };
 
+void PrintTo(const BrokenScene& scene, std::ostream* out) { *out << scene.what; }
+
 class SceneFileErrorTest : public testing::TestWithParam<BrokenScene> {};
 
 // Each broken file is refused with the file, the object path and the field in the message.

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Runs one scripted play in a fresh data folder and compares its output with the expected file.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
