@@ -22,7 +22,7 @@ std::vector<std::string> Names(const DataFolder& folder) {
     return names;
 }
 
-TEST(DataFolderTest, ReplaceReadDeleteAndTheSpecFileNames) {
+TEST(DataFolderTest, ReplaceReadDeleteAndBackslashNames) {
     TempDataFolder folder;
     ASSERT_EQ(folder.PathText().back(), '/');
     // The save files' literal keeps its backslash: on this system it is part of the name.
