@@ -1,0 +1,29 @@
+#include "apps/common/GameSetup.h"
+
+#include "engine/scene/SceneError.h"
+#include "engine/scene/SceneFile.h"
+#include "game/GameComponents.h"
+
+namespace tevik {
+
+GameSetup::GameSetup(Services& services, const std::string& assetDir) {
+    RegisterGameComponents(components_, dumps_);
+    runtime_ = std::make_unique<Runtime>(services, components_, ScreenFiles(assetDir));
+}
+
+std::vector<std::string> GameSetup::ScreenFiles(const std::string& assetDir) {
+    const std::string folder = assetDir + "/scenes/";
+    const auto manifest = SceneFile::Load(folder + "screens.json");
+    const auto& screens = manifest->document.contains("screens") ? manifest->document["screens"]
+                                                                 : nlohmann::json();
+    if (!screens.is_array() || screens.empty())
+        throw SceneError(manifest->name, "", "screens", "expected a non-empty array of scene files");
+    std::vector<std::string> files;
+    for (const auto& screen : screens) {
+        if (!screen.is_string()) throw SceneError(manifest->name, "", "screens", "expected file names");
+        files.push_back(folder + screen.get<std::string>());
+    }
+    return files;
+}
+
+} // namespace tevik

@@ -1,0 +1,34 @@
+#include "apps/common/LaunchOptions.h"
+
+namespace tevik {
+
+LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
+    LaunchOptions options;
+    options.assetDir = TEVIK_ASSET_DIR;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
+            return arguments[++i];
+        };
+        if (argument == "--data-dir") options.dataDir = value();
+        else if (argument == "--assets") options.assetDir = value();
+        else if (argument == "--debug") options.debug = true;
+        else if (argument == "--lang") {
+            options.lang = value();
+            if (*options.lang != "tr" && *options.lang != "en")
+                throw UsageError("--lang takes tr or en, not \"" + *options.lang + "\"");
+        } else if (argument.starts_with("--")) throw UsageError("unknown option " + argument);
+        else options.rest.push_back(argument);
+    }
+    return options;
+}
+
+std::string LaunchOptions::Usage() {
+    return "  --data-dir DIR  where saves live (default: the user's data folder)\n"
+           "  --lang tr|en    language of the texts (default: the system language)\n"
+           "  --assets DIR    scene files and pictures (default: the source tree's assets)\n"
+           "  --debug         show the developer panel\n";
+}
+
+} // namespace tevik

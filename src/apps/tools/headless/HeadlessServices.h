@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/services/AudioOutput.h"
+#include "engine/services/CapturedLog.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/NotificationRecorder.h"
+#include "engine/services/PreferenceStore.h"
+#include "engine/services/ScriptedRandom.h"
+#include "engine/services/Services.h"
+#include "engine/services/SettableClock.h"
+#include "engine/services/SystemLanguage.h"
+
+namespace tevik {
+
+// The services of a run without a window: a clock that moves only when told, scripted random
+// draws, captured log lines and notifications, no sound, and real save files in a folder.
+class HeadlessServices {
+public:
+    HeadlessServices(const std::string& dataDir, const std::string& languageCode);
+    ~HeadlessServices();
+
+    Services& All() { return *services_; }
+    SettableClock& Clock() { return clock_; }
+    ScriptedRandom& Random() { return random_; }
+    CapturedLog& Log() { return log_; }
+    NotificationRecorder& Notifications() { return notifications_; }
+
+private:
+    SettableClock clock_;
+    ScriptedRandom random_;
+    CapturedLog log_;
+    std::unique_ptr<DataFolder> folder_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    NotificationRecorder notifications_;
+    FixedLanguage language_;
+    SilentAudio audio_;
+    std::unique_ptr<Services> services_;
+};
+
+} // namespace tevik

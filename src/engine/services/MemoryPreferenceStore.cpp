@@ -1,0 +1,61 @@
+#include "engine/services/MemoryPreferenceStore.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace tevik {
+namespace {
+
+// Same type and same bits: a float that only looks equal (0 and -0) is still a change.
+bool SameValue(const MemoryPreferenceStore::Value& a, const MemoryPreferenceStore::Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const int* i = std::get_if<int>(&a)) return *i == std::get<int>(b);
+    return std::bit_cast<std::uint32_t>(std::get<float>(a)) ==
+           std::bit_cast<std::uint32_t>(std::get<float>(b));
+}
+
+} // namespace
+
+int MemoryPreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return defaultValue;
+    const int* value = std::get_if<int>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+float MemoryPreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return defaultValue;
+    const float* value = std::get_if<float>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+void MemoryPreferenceStore::SetInt(const std::string& key, int value) {
+    const auto found = entries_.find(key);
+    if (found != entries_.end() && SameValue(found->second, value)) return;
+    entries_[key] = value;
+    Changed();
+}
+
+void MemoryPreferenceStore::SetFloat(const std::string& key, float value) {
+    const auto found = entries_.find(key);
+    if (found != entries_.end() && SameValue(found->second, value)) return;
+    entries_[key] = value;
+    Changed();
+}
+
+bool MemoryPreferenceStore::HasKey(const std::string& key) const {
+    return entries_.contains(key);
+}
+
+void MemoryPreferenceStore::DeleteKey(const std::string& key) {
+    if (entries_.erase(key) != 0) Changed();
+}
+
+void MemoryPreferenceStore::DeleteAll() {
+    if (entries_.empty()) return;
+    entries_.clear();
+    Changed();
+}
+
+} // namespace tevik

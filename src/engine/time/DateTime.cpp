@@ -1,0 +1,289 @@
+#include "engine/time/DateTime.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace tevik {
+namespace {
+
+// Days before each month, for common and leap years (index 12 is the year's length).
+constexpr std::array<int, 13> DaysToMonth365 = {0,   31,  59,  90,  120, 151, 181,
+                                                212, 243, 273, 304, 334, 365};
+constexpr std::array<int, 13> DaysToMonth366 = {0,   31,  60,  91,  121, 152, 182,
+                                                213, 244, 274, 305, 335, 366};
+
+constexpr std::int64_t TicksPerMillisecond = 10'000;
+// Milliseconds from 0001-01-01 to 10000-01-01; the platform refuses any addition this large.
+constexpr double MaxMillis = 315'537'897'600'000.0;
+
+bool IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int DaysInMonth(int year, int month) {
+    const auto& table = IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
+    return table[static_cast<std::size_t>(month)] - table[static_cast<std::size_t>(month - 1)];
+}
+
+std::int64_t DateToTicks(int year, int month, int day) {
+    const auto& table = IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
+    const std::int64_t y = year - 1;
+    const std::int64_t days =
+        y * 365 + y / 4 - y / 100 + y / 400 + table[static_cast<std::size_t>(month - 1)] + day - 1;
+    return days * DateTime::TicksPerDay;
+}
+
+struct CalendarDate {
+    int year;
+    int month;
+    int day;
+};
+
+// Splits a tick count into year, month and day by counting 400-, 100-, 4- and 1-year blocks,
+// as the platform's calendar does.
+CalendarDate TicksToDate(std::int64_t ticks) {
+    if (ticks < 0 || ticks > DateTime::MaxTicks) {
+        throw std::out_of_range("DateTime: tick count " + std::to_string(ticks) +
+                                " is outside the calendar");
+    }
+    auto n = static_cast<int>(ticks / DateTime::TicksPerDay);
+    const int y400 = n / 146097;
+    n -= y400 * 146097;
+    int y100 = n / 36524;
+    if (y100 == 4) y100 = 3; // the last day of a 400-year block
+    n -= y100 * 36524;
+    const int y4 = n / 1461;
+    n -= y4 * 1461;
+    int y1 = n / 365;
+    if (y1 == 4) y1 = 3; // the last day of a leap year
+    n -= y1 * 365;
+    const int year = y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1;
+    const auto& table = IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
+    int month = (n >> 5) + 1; // a month is at most 31 days, so this never overshoots
+    while (n >= table[static_cast<std::size_t>(month)])
+        ++month;
+    return {year, month, n - table[static_cast<std::size_t>(month - 1)] + 1};
+}
+
+void AppendNumber(std::string& out, int value, int minDigits) {
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < minDigits) {
+        out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
+    }
+    out += digits;
+}
+
+// The first UTF-8 character of a text, for the one-letter AM/PM designator "t".
+std::string_view FirstCharacter(std::string_view text) {
+    if (text.empty()) return text;
+    std::size_t length = 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        ++length;
+    }
+    return text.substr(0, length);
+}
+
+struct CultureInfo {
+    std::string_view dateSeparator;
+    std::string_view timeSeparator;
+    std::string_view am;
+    std::string_view pm;
+    std::string_view defaultPattern;
+};
+
+// The two cultures' settings as the platform defines en-US and tr-TR.
+const CultureInfo& InfoFor(Culture culture) {
+    static const CultureInfo english{"/", ":", "AM", "PM", "M/d/yyyy h:mm:ss tt"};
+    static const CultureInfo turkish{".", ":", "\xC3\x96\xC3\x96", "\xC3\x96S",
+                                     "d.MM.yyyy HH:mm:ss"};
+    return culture == Culture::Turkish ? turkish : english;
+}
+
+} // namespace
+
+DateTime DateTime::FromCalendar(int year, int month, int day, int hour, int minute, int second,
+                                DateTimeKind kind) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59) {
+        throw std::out_of_range("DateTime: no such calendar moment " + std::to_string(year) + "-" +
+                                std::to_string(month) + "-" + std::to_string(day) + " " +
+                                std::to_string(hour) + ":" + std::to_string(minute) + ":" +
+                                std::to_string(second));
+    }
+    const std::int64_t time =
+        (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) * TicksPerSecond;
+    return DateTime(DateToTicks(year, month, day) + time, kind);
+}
+
+// Rounds to whole milliseconds half away from zero, then adds, as the platform's date arithmetic
+// does; the save files and finish times depend on this exact rounding.
+static DateTime AddScaled(DateTime from, double value, double millisPerUnit) {
+    const double millis = value * millisPerUnit + (value >= 0 ? 0.5 : -0.5);
+    if (!(millis > -MaxMillis && millis < MaxMillis)) { // also refuses NaN
+        throw std::out_of_range("DateTime: cannot add " + std::to_string(value) +
+                                " units; the result is outside the calendar");
+    }
+    return from.AddTicks(static_cast<std::int64_t>(millis) * TicksPerMillisecond);
+}
+
+DateTime DateTime::AddMinutes(double minutes) const {
+    return AddScaled(*this, minutes, 60'000.0);
+}
+
+DateTime DateTime::AddSeconds(double seconds) const {
+    return AddScaled(*this, seconds, 1'000.0);
+}
+
+DateTime DateTime::AddTicks(std::int64_t ticks) const {
+    // Both operands are checked before adding, so the sum cannot overflow.
+    if (ticks > MaxTicks - ticks_ || ticks < -ticks_) {
+        throw std::out_of_range("DateTime: adding " + std::to_string(ticks) + " ticks to " +
+                                std::to_string(ticks_) + " leaves the calendar");
+    }
+    return DateTime(ticks_ + ticks, kind_);
+}
+
+DateTime DateTime::AddYears(int years) const {
+    const CalendarDate date = TicksToDate(ticks_);
+    if (years < -10000 || years > 10000 || date.year + years < 1 || date.year + years > 9999) {
+        throw std::out_of_range("DateTime: adding " + std::to_string(years) + " years to year " +
+                                std::to_string(date.year) + " leaves the calendar");
+    }
+    const int year = date.year + years;
+    // February 29 becomes February 28 in a common year.
+    const int day = std::min(date.day, DaysInMonth(year, date.month));
+    return DateTime(DateToTicks(year, date.month, day) + ticks_ % TicksPerDay, kind_);
+}
+
+double DateTime::MinutesSince(DateTime earlier) const {
+    // The platform's TimeSpan.TotalMinutes: ticks times the minutes in one tick.
+    return static_cast<double>(ticks_ - earlier.ticks_) *
+           (1.0 / static_cast<double>(TicksPerMinute));
+}
+
+int DateTime::Year() const {
+    return TicksToDate(ticks_).year;
+}
+int DateTime::Month() const {
+    return TicksToDate(ticks_).month;
+}
+int DateTime::Day() const {
+    return TicksToDate(ticks_).day;
+}
+
+int DateTime::Hour() const {
+    TicksToDate(ticks_); // refuses tick counts outside the calendar
+    return static_cast<int>(ticks_ / (60 * TicksPerMinute) % 24);
+}
+
+int DateTime::Minute() const {
+    TicksToDate(ticks_);
+    return static_cast<int>(ticks_ / TicksPerMinute % 60);
+}
+
+int DateTime::Second() const {
+    TicksToDate(ticks_);
+    return static_cast<int>(ticks_ / TicksPerSecond % 60);
+}
+
+std::string DateTime::Format(std::string_view pattern, Culture culture) const {
+    const CultureInfo& info = InfoFor(culture);
+    const CalendarDate date = TicksToDate(ticks_);
+    const int hour = Hour();
+    std::string out;
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        std::size_t count = 1;
+        while (i + count < pattern.size() && pattern[i + count] == c)
+            ++count;
+        const auto unsupported = [&] {
+            throw std::invalid_argument("DateTime::Format: unsupported specifier \"" +
+                                        std::string(pattern.substr(i, count)) + "\" in \"" +
+                                        std::string(pattern) + "\"");
+        };
+        const int width = count >= 2 ? 2 : 1;
+        switch (c) {
+        case 'H':
+            AppendNumber(out, hour, width);
+            break;
+        case 'h':
+            AppendNumber(out, hour % 12 == 0 ? 12 : hour % 12, width);
+            break;
+        case 'm':
+            AppendNumber(out, Minute(), width);
+            break;
+        case 's':
+            AppendNumber(out, Second(), width);
+            break;
+        case 'd':
+            if (count > 2) unsupported(); // day names are not needed by the game
+            AppendNumber(out, date.day, width);
+            break;
+        case 'M':
+            if (count > 2) unsupported(); // month names likewise
+            AppendNumber(out, date.month, width);
+            break;
+        case 'y':
+            if (count <= 2) {
+                AppendNumber(out, date.year % 100, static_cast<int>(count));
+            } else {
+                AppendNumber(out, date.year, static_cast<int>(count));
+            }
+            break;
+        case 't': {
+            const std::string_view designator = hour < 12 ? info.am : info.pm;
+            out += count == 1 ? FirstCharacter(designator) : designator;
+            break;
+        }
+        case '/':
+            for (std::size_t k = 0; k < count; ++k)
+                out += info.dateSeparator;
+            break;
+        case ':':
+            for (std::size_t k = 0; k < count; ++k)
+                out += info.timeSeparator;
+            break;
+        case '\'':
+        case '"': {
+            const std::size_t close = pattern.find(c, i + 1);
+            if (close == std::string_view::npos) {
+                throw std::invalid_argument("DateTime::Format: unterminated quote in \"" +
+                                            std::string(pattern) + "\"");
+            }
+            out += pattern.substr(i + 1, close - i - 1);
+            i = close + 1;
+            continue;
+        }
+        case '\\':
+            if (i + 1 >= pattern.size()) {
+                throw std::invalid_argument("DateTime::Format: pattern ends with a backslash");
+            }
+            out += pattern[i + 1];
+            i += 2;
+            continue;
+        case 'f':
+        case 'F':
+        case 'g':
+        case 'K':
+        case 'z':
+        case '%':
+            unsupported();
+            break;
+        default:
+            out.append(count, c);
+            break;
+        }
+        i += count;
+    }
+    return out;
+}
+
+std::string DateTime::ToString(Culture culture) const {
+    return Format(InfoFor(culture).defaultPattern, culture);
+}
+
+} // namespace tevik
