@@ -21,9 +21,9 @@ class CommandLineAccepts : public testing::TestWithParam<GoodCase> {};
 TEST_P(CommandLineAccepts, ReadsEveryOption) {
     const GoodCase& c = GetParam();
     const CommandLine options = CommandLine::Parse(c.arguments);
-    EXPECT_EQ(options.dataDir, c.dataDir);
-    EXPECT_EQ(options.language, c.language);
-    EXPECT_EQ(options.debug, c.debug);
+    EXPECT_EQ(options.launch.dataDir, c.dataDir);
+    EXPECT_EQ(options.launch.lang, c.language);
+    EXPECT_EQ(options.launch.debug, c.debug);
     EXPECT_EQ(options.screensFile, c.screens);
     EXPECT_FALSE(options.help);
 }
@@ -34,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodCase{{"--lang", "tr"}, "", "tr", false, ""},
                     GoodCase{{"--debug", "--lang", "en", "--data-dir", "/tmp/t"}, "/tmp/t", "en", true, ""},
                     GoodCase{{"--screens", "a/b.json", "--debug"}, "", std::nullopt, true, "a/b.json"},
-                    GoodCase{{"--lang", "en", "--lang", "tr"}, "", "tr", false, ""}));
+                    GoodCase{{"--lang", "en", "--screens", "s.json", "--lang", "tr"}, "", "tr", false, "s.json"}));
+
+TEST(CommandLineAssets, SharedAssetFolderOptionPassesThrough) {
+    EXPECT_EQ(CommandLine::Parse({"--assets", "/somewhere"}).launch.assetDir, "/somewhere");
+}
 
 struct BadCase {
     std::vector<std::string> arguments;
@@ -47,7 +51,7 @@ TEST_P(CommandLineRefuses, NamesTheWrongArgument) {
     try {
         CommandLine::Parse(GetParam().arguments);
         FAIL() << "accepted";
-    } catch (const std::invalid_argument& error) {
+    } catch (const UsageError& error) {
         EXPECT_NE(std::string(error.what()).find(GetParam().named), std::string::npos) << error.what();
     }
 }

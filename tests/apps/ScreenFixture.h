@@ -1,15 +1,12 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "apps/desktop/StandInServices.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/services/CapturedLog.h"
-#include "engine/services/NotificationRecorder.h"
+#include "support/TestServices.h"
 
 namespace tevik {
 
@@ -25,19 +22,12 @@ protected:
         object.Local().size = size;
         return object;
     }
+    // Adds a fresh component of type T to the object.
     template <class T> T& Add(GameObject& object) { return object.AddComponent(std::make_unique<T>()); }
 
-    StandInClock clock;
-    StandInRandom random;
-    CapturedLog log;
-    StandInPreferences preferences;
-    StandInDataFolder dataFolder{std::filesystem::temp_directory_path() / "tevik-desktop-tests"};
-    NotificationRecorder notifications;
-    FixedLanguage language{"en"};
-    SilentAudio audio;
-    Services services{clock, random, log, preferences, dataFolder, notifications, language, audio};
+    test::TestServices services;
     ComponentRegistry registry;
-    Runtime runtime{services, registry, {}};
+    Runtime runtime{services.all, registry, {}};
 };
 
 } // namespace tevik

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "apps/common/LaunchOptions.h"
+
 namespace tevik {
 
-// What the player or developer asked for on the command line.
+// What the player or developer asked of the desktop game: the options every program of the
+// game shares, and the desktop's own.
 struct CommandLine {
-    std::string dataDir;               // empty: the system's per-user folder for the game
-    std::optional<std::string> language; // "tr" or "en"; unset: the system's language
-    bool debug = false;
-    std::string screensFile;           // empty: the game's own screen list
+    LaunchOptions launch;
+    std::string screensFile; // a screen list to play instead of the asset folder's own
     bool help = false;
 
-    // Reads the arguments after the program name. Throws std::invalid_argument naming the
-    // argument that is wrong.
+    // Reads the arguments after the program name. Throws UsageError naming the argument
+    // that is wrong.
     static CommandLine Parse(const std::vector<std::string>& arguments);
     // The help text for --help and for a wrong argument.
-    static const char* Usage();
+    static std::string Usage();
 };
 
 } // namespace tevik

@@ -1,9 +1,8 @@
 #include "apps/desktop/LocaleLanguage.h"
 
-#include <cstdlib>
-
 #include <SDL.h>
 
+#include "apps/common/Platform.h"
 #include "apps/desktop/LanguageCode.h"
 
 namespace tevik {
@@ -19,19 +18,12 @@ std::string PreferredLanguage() {
     return code;
 }
 
-// The language of the LANG variable, or "".
-std::string EnvironmentLanguage() {
-    const char* lang = std::getenv("LANG");
-    return lang ? LanguageCode::FromLocaleName(lang) : "";
-}
-
 } // namespace
 
-// Tries SDL's preferred locales, then LANG, then English.
+// Tries SDL's preferred locales, then the environment.
 LocaleLanguage::LocaleLanguage() {
     code_ = PreferredLanguage();
-    if (code_.empty()) code_ = EnvironmentLanguage();
-    if (code_.empty()) code_ = "en";
+    if (code_.empty()) code_ = LanguageFromEnvironment();
 }
 
 } // namespace tevik
