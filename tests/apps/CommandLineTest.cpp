@@ -1,9 +1,8 @@
-#include <string>
-#include <vector>
+#include "apps/desktop/CommandLine.h"
 
 #include <gtest/gtest.h>
-
-#include "apps/desktop/CommandLine.h"
+#include <string>
+#include <vector>
 
 namespace tevik {
 namespace {
@@ -30,11 +29,12 @@ TEST_P(CommandLineAccepts, ReadsEveryOption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineAccepts,
-    testing::Values(GoodCase{{}, "", std::nullopt, false, ""},
-                    GoodCase{{"--lang", "tr"}, "", "tr", false, ""},
-                    GoodCase{{"--debug", "--lang", "en", "--data-dir", "/tmp/t"}, "/tmp/t", "en", true, ""},
-                    GoodCase{{"--screens", "a/b.json", "--debug"}, "", std::nullopt, true, "a/b.json"},
-                    GoodCase{{"--lang", "en", "--screens", "s.json", "--lang", "tr"}, "", "tr", false, "s.json"}));
+    testing::Values(
+        GoodCase{{}, "", std::nullopt, false, ""}, GoodCase{{"--lang", "tr"}, "", "tr", false, ""},
+        GoodCase{{"--debug", "--lang", "en", "--data-dir", "/tmp/t"}, "/tmp/t", "en", true, ""},
+        GoodCase{{"--screens", "a/b.json", "--debug"}, "", std::nullopt, true, "a/b.json"},
+        GoodCase{
+            {"--lang", "en", "--screens", "s.json", "--lang", "tr"}, "", "tr", false, "s.json"}));
 
 TEST(CommandLineAssets, SharedAssetFolderOptionPassesThrough) {
     EXPECT_EQ(CommandLine::Parse({"--assets", "/somewhere"}).launch.assetDir, "/somewhere");
@@ -52,18 +52,17 @@ TEST_P(CommandLineRefuses, NamesTheWrongArgument) {
         CommandLine::Parse(GetParam().arguments);
         FAIL() << "accepted";
     } catch (const UsageError& error) {
-        EXPECT_NE(std::string(error.what()).find(GetParam().named), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(GetParam().named), std::string::npos)
+            << error.what();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefuses,
-                         testing::Values(BadCase{{"--lang", "de"}, "de"},
-                                         BadCase{{"--lang"}, "--lang"},
-                                         BadCase{{"--data-dir"}, "--data-dir"},
-                                         BadCase{{"--data-dir", ""}, "--data-dir"},
-                                         BadCase{{"--screens"}, "--screens"},
-                                         BadCase{{"--fullscreen"}, "--fullscreen"},
-                                         BadCase{{"tr"}, "tr"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRefuses,
+    testing::Values(BadCase{{"--lang", "de"}, "de"}, BadCase{{"--lang"}, "--lang"},
+                    BadCase{{"--data-dir"}, "--data-dir"},
+                    BadCase{{"--data-dir", ""}, "--data-dir"}, BadCase{{"--screens"}, "--screens"},
+                    BadCase{{"--fullscreen"}, "--fullscreen"}, BadCase{{"tr"}, "tr"}));
 
 TEST(CommandLineHelp, AsksForUsage) {
     EXPECT_TRUE(CommandLine::Parse({"--help"}).help);

@@ -1,12 +1,13 @@
-#include <functional>
-#include <string>
-#include <vector>
+#include "apps/desktop/DrawList.h"
 
 #include "ScreenFixture.h"
-#include "apps/desktop/DrawList.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Label.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace tevik {
 namespace {
@@ -33,7 +34,8 @@ TEST_F(DrawListTest, DrawsParentsBeforeChildrenDepthFirst) {
     AddObject("Title", {0, 0}, {100, 100}, &AddObject("Header", {0, 0}, {500, 100}, &panel));
     AddObject("Body", {0, 100}, {500, 400}, &panel);
     AddObject("Footer", {0, 500}, {500, 100});
-    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"Panel", "Header", "Title", "Body", "Footer"}));
+    EXPECT_EQ(DrawnNames(),
+              (std::vector<std::string>{"Panel", "Header", "Title", "Body", "Footer"}));
 }
 
 TEST_F(DrawListTest, LeavesOutInactiveBranchesAndObjectsBeingDestroyed) {
@@ -106,13 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
         LookChange{"text", [](GameObject&, Image&, Label& l) { l.text = "Hoşça kal"; }, true},
         LookChange{"text colour", [](GameObject&, Image&, Label& l) { l.color.a = 0.5f; }, true},
         LookChange{"text size", [](GameObject&, Image&, Label& l) { l.size = 40; }, true},
-        LookChange{"alignment", [](GameObject&, Image&, Label& l) { l.align = TextAlign::Left; }, true},
+        LookChange{"alignment", [](GameObject&, Image&, Label& l) { l.align = TextAlign::Left; },
+                   true},
         LookChange{"picture", [](GameObject&, Image& i, Label&) { i.picture = "room"; }, true},
         LookChange{"fill", [](GameObject&, Image& i, Label&) { i.fillAmount = 0.4f; }, true},
         LookChange{"flip", [](GameObject&, Image& i, Label&) { i.flipY = true; }, true},
         LookChange{"tint", [](GameObject&, Image& i, Label&) { i.color.g = 0; }, true},
-        LookChange{"position", [](GameObject& o, Image&, Label&) { o.Local().position.x = 11; }, true},
-        LookChange{"turn", [](GameObject& o, Image&, Label&) { o.Local().eulerDegrees.z = 5; }, true},
+        LookChange{"position", [](GameObject& o, Image&, Label&) { o.Local().position.x = 11; },
+                   true},
+        LookChange{"turn", [](GameObject& o, Image&, Label&) { o.Local().eulerDegrees.z = 5; },
+                   true},
         LookChange{"hidden", [](GameObject& o, Image&, Label&) { o.SetActive(false); }, true}));
 
 } // namespace

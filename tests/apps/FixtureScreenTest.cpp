@@ -1,12 +1,11 @@
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "apps/common/GameSetup.h"
 #include "apps/desktop/DrawList.h"
 #include "apps/desktop/TapTracker.h"
 #include "engine/scene/Label.h"
 #include "support/TestServices.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace tevik {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "apps/desktop/FramePacer.h"
+
+#include <gtest/gtest.h>
 
 namespace tevik {
 namespace {
@@ -24,13 +24,13 @@ TEST_P(FramePacerWait, WaitsAccordingToActivity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FramePacerWait,
-    testing::Values(
-        PaceCase{"never busy: slow frames", -1, 10.0, 10.01, 0.24},
-        PaceCase{"busy this frame: the rest of a sixtieth", 10.0, 10.0, 10.005, 1.0 / 60.0 - 0.005},
-        PaceCase{"busy a moment ago: still fast", 10.0, 10.2, 10.2, 1.0 / 60.0},
-        PaceCase{"still for longer than the hold: slow again", 10.0, 10.3, 10.3, 0.25},
-        PaceCase{"frame overran its slot: no wait", 10.0, 10.0, 10.05, 0.0},
-        PaceCase{"slow frame overran too: no wait", -1, 10.0, 10.4, 0.0}));
+    testing::Values(PaceCase{"never busy: slow frames", -1, 10.0, 10.01, 0.24},
+                    PaceCase{"busy this frame: the rest of a sixtieth", 10.0, 10.0, 10.005,
+                             1.0 / 60.0 - 0.005},
+                    PaceCase{"busy a moment ago: still fast", 10.0, 10.2, 10.2, 1.0 / 60.0},
+                    PaceCase{"still for longer than the hold: slow again", 10.0, 10.3, 10.3, 0.25},
+                    PaceCase{"frame overran its slot: no wait", 10.0, 10.0, 10.05, 0.0},
+                    PaceCase{"slow frame overran too: no wait", -1, 10.0, 10.4, 0.0}));
 
 } // namespace
 } // namespace tevik

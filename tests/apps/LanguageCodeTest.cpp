@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "apps/desktop/LanguageCode.h"
+
+#include <gtest/gtest.h>
 
 namespace tevik {
 namespace {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "engine/runtime/Runtime.h"
 #include "support/TestServices.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace tevik {
 
@@ -23,7 +22,9 @@ protected:
         return object;
     }
     // Adds a fresh component of type T to the object.
-    template <class T> T& Add(GameObject& object) { return object.AddComponent(std::make_unique<T>()); }
+    template <class T> T& Add(GameObject& object) {
+        return object.AddComponent(std::make_unique<T>());
+    }
 
     test::TestServices services;
     ComponentRegistry registry;

@@ -1,8 +1,9 @@
-#include <string>
+#include "apps/desktop/TapTracker.h"
 
 #include "ScreenFixture.h"
-#include "apps/desktop/TapTracker.h"
 #include "engine/scene/Button.h"
+
+#include <string>
 
 namespace tevik {
 namespace {
@@ -36,11 +37,12 @@ TEST_P(TapTrackerTap, ClicksOnlyWhenLetGoOverTheButtonPressed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapTrackerTap,
-    testing::Values(TapCase{"tap on a button", {150, 150}, {160, 140}, "Left"},
-                    TapCase{"slid off onto the background", {150, 150}, {150, 600}, ""},
-                    TapCase{"slid onto the other button", {150, 150}, {450, 150}, ""},
-                    TapCase{"pressed on the background, let go on a button", {150, 600}, {150, 150}, ""},
-                    TapCase{"tap on the background", {150, 600}, {150, 600}, ""}));
+    testing::Values(
+        TapCase{"tap on a button", {150, 150}, {160, 140}, "Left"},
+        TapCase{"slid off onto the background", {150, 150}, {150, 600}, ""},
+        TapCase{"slid onto the other button", {150, 150}, {450, 150}, ""},
+        TapCase{"pressed on the background, let go on a button", {150, 600}, {150, 150}, ""},
+        TapCase{"tap on the background", {150, 600}, {150, 600}, ""}));
 
 TEST_F(TapTrackerTest, ReleaseWithoutPressClicksNothing) {
     Add<Button>(AddObject("Only", {0, 0}, {100, 100}));

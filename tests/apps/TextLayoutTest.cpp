@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "apps/desktop/TextLayout.h"
+
+#include <gtest/gtest.h>
 
 namespace tevik {
 namespace {
@@ -29,8 +29,9 @@ class TextLayoutBestFit : public testing::TestWithParam<FitCase> {};
 
 TEST_P(TextLayoutBestFit, PicksLargestSizeThatFits) {
     const FitCase& c = GetParam();
-    EXPECT_EQ(TextLayout::BestFitSize(c.largest, c.smallest, c.box, Squares(c.characters, c.box.width)),
-              c.expected)
+    EXPECT_EQ(
+        TextLayout::BestFitSize(c.largest, c.smallest, c.box, Squares(c.characters, c.box.width)),
+        c.expected)
         << c.what;
 }
 
@@ -71,13 +72,20 @@ TEST_P(TextLayoutPlace, PutsBlockWhereAlignmentSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextLayoutPlace,
-    testing::Values(PlaceCase{"left", {100, 100, 400, 100}, {200, 40}, TextAlign::Left, {100, 130}},
-                    PlaceCase{"centre", {100, 100, 400, 100}, {200, 40}, TextAlign::Center, {200, 130}},
-                    PlaceCase{"right", {100, 100, 400, 100}, {200, 40}, TextAlign::Right, {300, 130}},
-                    PlaceCase{"taller than the rect spills evenly", {0, 0, 400, 100}, {400, 140},
-                              TextAlign::Center, {0, -20}},
-                    PlaceCase{"upside down, left-aligned text ends up on the right",
-                              {100, 100, 400, 100, 180}, {200, 40}, TextAlign::Left, {300, 130}}));
+    testing::Values(
+        PlaceCase{"left", {100, 100, 400, 100}, {200, 40}, TextAlign::Left, {100, 130}},
+        PlaceCase{"centre", {100, 100, 400, 100}, {200, 40}, TextAlign::Center, {200, 130}},
+        PlaceCase{"right", {100, 100, 400, 100}, {200, 40}, TextAlign::Right, {300, 130}},
+        PlaceCase{"taller than the rect spills evenly",
+                  {0, 0, 400, 100},
+                  {400, 140},
+                  TextAlign::Center,
+                  {0, -20}},
+        PlaceCase{"upside down, left-aligned text ends up on the right",
+                  {100, 100, 400, 100, 180},
+                  {200, 40},
+                  TextAlign::Left,
+                  {300, 130}}));
 
 } // namespace
 } // namespace tevik

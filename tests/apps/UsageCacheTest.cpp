@@ -1,9 +1,8 @@
-#include <string>
-#include <vector>
+#include "apps/desktop/UsageCache.h"
 
 #include <gtest/gtest.h>
-
-#include "apps/desktop/UsageCache.h"
+#include <string>
+#include <vector>
 
 namespace tevik {
 namespace {

@@ -1,8 +1,7 @@
-#include <set>
+#include "apps/desktop/VoiceHandles.h"
 
 #include <gtest/gtest.h>
-
-#include "apps/desktop/VoiceHandles.h"
+#include <set>
 
 namespace tevik {
 namespace {

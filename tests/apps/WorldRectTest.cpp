@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "apps/desktop/WorldRect.h"
+
+#include <gtest/gtest.h>
 
 namespace tevik {
 namespace {
@@ -43,23 +43,39 @@ TEST_P(WorldRectPlacement, PlacesChildInParent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorldRectPlacement,
-    testing::Values(
-        PlacementCase{"top-level object on the screen", WorldRect::Screen(1080, 1920),
-                      Local({10, 20}, {100, 50}), {10, 20, 100, 50}},
-        PlacementCase{"child offset from the parent's top-left", Box(),
-                      Local({10, 30}, {20, 40}), {110, 130, 20, 40}},
-        PlacementCase{"own scale grows the rect around its centre", WorldRect::Screen(1080, 1920),
-                      Local({0, 0}, {100, 100}, {0.5f, 2, 1}), {25, -50, 50, 200, 0, {0.5f, 2}}},
-        PlacementCase{"parent's scale moves and grows the child around the parent's centre",
-                      Box(0, {2, 2}), Local({10, 10}, {20, 20}), {20, 20, 40, 40, 0, {2, 2}}},
-        PlacementCase{"parent's turn carries the child round clockwise", Box(90),
-                      Local({0, 0}, {20, 20}), {280, 100, 20, 20, 90}},
-        PlacementCase{"turns add up", Box(30), Local({90, 90}, {20, 20}, {1, 1, 1}, 15),
-                      {190, 190, 20, 20, 45}},
-        PlacementCase{"mirrored parent puts a left child on the right", Box(0, {-1, 1}),
-                      Local({0, 0}, {20, 20}), {280, 100, 20, 20, 0, {-1, 1}}},
-        PlacementCase{"zero scale collapses the rect to its centre", WorldRect::Screen(1080, 1920),
-                      Local({100, 100}, {50, 50}, {0, 0, 1}), {125, 125, 0, 0, 0, {0, 0}}}));
+    testing::Values(PlacementCase{"top-level object on the screen",
+                                  WorldRect::Screen(1080, 1920),
+                                  Local({10, 20}, {100, 50}),
+                                  {10, 20, 100, 50}},
+                    PlacementCase{"child offset from the parent's top-left",
+                                  Box(),
+                                  Local({10, 30}, {20, 40}),
+                                  {110, 130, 20, 40}},
+                    PlacementCase{"own scale grows the rect around its centre",
+                                  WorldRect::Screen(1080, 1920),
+                                  Local({0, 0}, {100, 100}, {0.5f, 2, 1}),
+                                  {25, -50, 50, 200, 0, {0.5f, 2}}},
+                    PlacementCase{
+                        "parent's scale moves and grows the child around the parent's centre",
+                        Box(0, {2, 2}),
+                        Local({10, 10}, {20, 20}),
+                        {20, 20, 40, 40, 0, {2, 2}}},
+                    PlacementCase{"parent's turn carries the child round clockwise",
+                                  Box(90),
+                                  Local({0, 0}, {20, 20}),
+                                  {280, 100, 20, 20, 90}},
+                    PlacementCase{"turns add up",
+                                  Box(30),
+                                  Local({90, 90}, {20, 20}, {1, 1, 1}, 15),
+                                  {190, 190, 20, 20, 45}},
+                    PlacementCase{"mirrored parent puts a left child on the right",
+                                  Box(0, {-1, 1}),
+                                  Local({0, 0}, {20, 20}),
+                                  {280, 100, 20, 20, 0, {-1, 1}}},
+                    PlacementCase{"zero scale collapses the rect to its centre",
+                                  WorldRect::Screen(1080, 1920),
+                                  Local({100, 100}, {50, 50}, {0, 0, 1}),
+                                  {125, 125, 0, 0, 0, {0, 0}}}));
 
 struct ContainsCase {
     const char* what;
@@ -77,20 +93,27 @@ TEST_P(WorldRectContains, TellsWhetherPointIsInside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorldRectContains,
-    testing::Values(ContainsCase{"middle", {0, 0, 100, 50}, {50, 25}, true},
-                    ContainsCase{"top-left corner belongs to the rect", {0, 0, 100, 50}, {0, 0}, true},
-                    ContainsCase{"right edge belongs to the neighbour", {0, 0, 100, 50}, {100, 25}, false},
-                    ContainsCase{"bottom edge belongs to the neighbour", {0, 0, 100, 50}, {50, 50}, false},
-                    ContainsCase{"left of the rect", {10, 0, 100, 50}, {9, 25}, false},
-                    ContainsCase{"empty rect holds nothing", {10, 10, 0, 0}, {10, 10}, false},
-                    ContainsCase{"turned 45 degrees: a corner of the unturned box is outside",
-                                 {0, 0, 100, 100, 45}, {5, 5}, false},
-                    ContainsCase{"turned 45 degrees: a tip of the diamond is inside",
-                                 {0, 0, 100, 100, 45}, {50, -19}, true},
-                    ContainsCase{"turned 90 degrees: a wide box stands upright",
-                                 {0, 40, 100, 20, 90}, {50, 5}, true},
-                    ContainsCase{"turned 90 degrees: its former ends are outside",
-                                 {0, 40, 100, 20, 90}, {5, 50}, false}));
+    testing::Values(
+        ContainsCase{"middle", {0, 0, 100, 50}, {50, 25}, true},
+        ContainsCase{"top-left corner belongs to the rect", {0, 0, 100, 50}, {0, 0}, true},
+        ContainsCase{"right edge belongs to the neighbour", {0, 0, 100, 50}, {100, 25}, false},
+        ContainsCase{"bottom edge belongs to the neighbour", {0, 0, 100, 50}, {50, 50}, false},
+        ContainsCase{"left of the rect", {10, 0, 100, 50}, {9, 25}, false},
+        ContainsCase{"empty rect holds nothing", {10, 10, 0, 0}, {10, 10}, false},
+        ContainsCase{"turned 45 degrees: a corner of the unturned box is outside",
+                     {0, 0, 100, 100, 45},
+                     {5, 5},
+                     false},
+        ContainsCase{"turned 45 degrees: a tip of the diamond is inside",
+                     {0, 0, 100, 100, 45},
+                     {50, -19},
+                     true},
+        ContainsCase{
+            "turned 90 degrees: a wide box stands upright", {0, 40, 100, 20, 90}, {50, 5}, true},
+        ContainsCase{"turned 90 degrees: its former ends are outside",
+                     {0, 40, 100, 20, 90},
+                     {5, 50},
+                     false}));
 
 TEST(WorldRectInset, PartOfTurnedRectTurnsWithIt) {
     const WorldRect upsideDown{0, 0, 100, 50, 180};

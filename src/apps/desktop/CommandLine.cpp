@@ -26,7 +26,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 
 // The usage line, the shared options and the desktop's own.
 std::string CommandLine::Usage() {
-    return "usage: tevik [--data-dir DIR] [--lang tr|en] [--assets DIR] [--debug] [--screens FILE]\n" +
+    return "usage: tevik [--data-dir DIR] [--lang tr|en] [--assets DIR] [--debug] [--screens "
+           "FILE]\n" +
            LaunchOptions::Usage() +
            "  --screens FILE  play the screens this list names ({\"screens\": [scene files]})\n";
 }

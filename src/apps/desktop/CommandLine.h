@@ -1,9 +1,9 @@
 #pragma once
 
+#include "apps/common/LaunchOptions.h"
+
 #include <string>
 #include <vector>
-
-#include "apps/common/LaunchOptions.h"
 
 namespace tevik {
 

@@ -1,13 +1,12 @@
 #include "apps/desktop/DesktopLoop.h"
 
-#include <algorithm>
-
-#include <SDL.h>
-
 #include "apps/desktop/DesktopWindow.h"
 #include "apps/desktop/DrawList.h"
 #include "apps/desktop/SceneRenderer.h"
 #include "engine/runtime/Runtime.h"
+
+#include <SDL.h>
+#include <algorithm>
 
 namespace tevik {
 
@@ -19,7 +18,8 @@ constexpr double kMaxDeltaSeconds = 1.0 / 3.0;
 
 // Events that change what the window shows without changing the game.
 bool NeedsRedraw(const SDL_Event& event) {
-    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        return true;
     if (event.type != SDL_WINDOWEVENT) return false;
     const auto what = event.window.event;
     return what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -58,7 +58,8 @@ void DesktopLoop::HandleEvent(const SDL_Event& event, double now) {
 // Handles every event waiting in the queue.
 void DesktopLoop::DrainEvents(double now) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event, now);
+    while (SDL_PollEvent(&event))
+        HandleEvent(event, now);
 }
 
 // Sleeps until an event arrives or the time is up.
@@ -88,7 +89,8 @@ float DesktopLoop::DeltaSince(double previousFrame, double now) {
 
 // Seconds on the steady high-resolution clock.
 double DesktopLoop::Now() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 } // namespace tevik

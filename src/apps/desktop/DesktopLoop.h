@@ -18,10 +18,10 @@
 //  [ ] Pictures and text drawn at the window's pixel density (they use logical pixels).
 //  [ ] Animator states shown on screen.
 
-#include <cstdint>
-
 #include "apps/desktop/DesktopInput.h"
 #include "apps/desktop/FramePacer.h"
+
+#include <cstdint>
 
 union SDL_Event;
 

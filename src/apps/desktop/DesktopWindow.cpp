@@ -1,10 +1,9 @@
 #include "apps/desktop/DesktopWindow.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-
-#include <SDL.h>
 
 namespace tevik {
 
@@ -45,7 +44,8 @@ void DesktopWindow::CreateRenderer() {
     // Pictures and text are drawn at logical size and scaled down into the window; smooth
     // filtering keeps them from shimmering.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         SDL_DestroyWindow(window_);

@@ -1,12 +1,12 @@
 #include "apps/desktop/DrawList.h"
 
-#include <bit>
-#include <functional>
-#include <string>
-
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Label.h"
+
+#include <bit>
+#include <functional>
+#include <string>
 
 namespace tevik {
 
@@ -20,13 +20,16 @@ public:
         state_ *= 0x100000001b3ULL;
     }
     void Add(float value) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
-    void Add(const std::string& text) { Add(static_cast<std::uint64_t>(std::hash<std::string>{}(text))); }
+    void Add(const std::string& text) {
+        Add(static_cast<std::uint64_t>(std::hash<std::string>{}(text)));
+    }
     void Add(const Color& color) {
-        for (float channel : {color.r, color.g, color.b, color.a}) Add(channel);
+        for (float channel : {color.r, color.g, color.b, color.a})
+            Add(channel);
     }
     void Add(const WorldRect& rect) {
-        for (float value : {rect.x, rect.y, rect.width, rect.height, rect.degrees, rect.scale.x,
-                            rect.scale.y})
+        for (float value :
+             {rect.x, rect.y, rect.width, rect.height, rect.degrees, rect.scale.x, rect.scale.y})
             Add(value);
     }
     std::uint64_t Value() const { return state_; }
@@ -40,7 +43,8 @@ void AddImage(Digest& digest, const Image& image) {
     digest.Add(image.picture);
     digest.Add(image.color);
     digest.Add(image.fillAmount);
-    digest.Add(static_cast<std::uint64_t>(image.flipX) << 1 | static_cast<std::uint64_t>(image.flipY));
+    digest.Add(static_cast<std::uint64_t>(image.flipX) << 1 |
+               static_cast<std::uint64_t>(image.flipY));
 }
 
 // Adds what a label shows.
@@ -58,7 +62,8 @@ void AddLabel(Digest& digest, const Label& label) {
 // Walks the screen from the root's children down.
 DrawList DrawList::Collect(GameObject& root, const WorldRect& screen) {
     DrawList list;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) list.Add(*root.Child(i), screen);
+    for (std::size_t i = 0; i < root.ChildCount(); ++i)
+        list.Add(*root.Child(i), screen);
     return list;
 }
 
@@ -67,7 +72,8 @@ void DrawList::Add(GameObject& object, const WorldRect& parentRect) {
     if (!object.ActiveSelf() || object.PendingDestroy()) return;
     const WorldRect rect = parentRect.Place(object.Local());
     items_.push_back({&object, rect});
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Add(*object.Child(i), rect);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Add(*object.Child(i), rect);
 }
 
 // Searches from the last drawn item back.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "apps/desktop/WorldRect.h"
 #include "engine/scene/GameObject.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace tevik {
 

@@ -1,9 +1,9 @@
 #include "apps/desktop/LocaleLanguage.h"
 
-#include <SDL.h>
-
 #include "apps/common/Platform.h"
 #include "apps/desktop/LanguageCode.h"
+
+#include <SDL.h>
 
 namespace tevik {
 

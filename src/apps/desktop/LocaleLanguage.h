@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/services/SystemLanguage.h"
+
+#include <string>
 
 namespace tevik {
 

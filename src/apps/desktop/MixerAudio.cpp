@@ -1,10 +1,9 @@
 #include "apps/desktop/MixerAudio.h"
 
-#include <cstring>
-#include <string>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <cstring>
+#include <string>
 
 namespace tevik {
 
@@ -73,7 +72,8 @@ std::unique_ptr<MixerAudio::Voice> MixerAudio::Convert(const AudioClip& clip) co
         return nullptr;
     const auto bytes = static_cast<int>(clip.samples.size() * sizeof(std::int16_t));
     auto voice = std::make_unique<Voice>();
-    voice->pcm.resize(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(conversion.len_mult));
+    voice->pcm.resize(static_cast<std::size_t>(bytes) *
+                      static_cast<std::size_t>(conversion.len_mult));
     std::memcpy(voice->pcm.data(), clip.samples.data(), static_cast<std::size_t>(bytes));
     conversion.buf = voice->pcm.data();
     conversion.len = bytes;

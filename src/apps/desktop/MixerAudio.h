@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "apps/desktop/VoiceHandles.h"
 #include "engine/services/AudioOutput.h"
 #include "engine/services/Log.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 struct Mix_Chunk;
 

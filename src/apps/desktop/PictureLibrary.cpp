@@ -1,9 +1,8 @@
 #include "apps/desktop/PictureLibrary.h"
 
-#include <filesystem>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <filesystem>
 
 namespace tevik {
 
@@ -12,7 +11,9 @@ namespace {
 // A picture unused for this many frames leaves memory; idle frames come a few times a second.
 constexpr int kKeepFrames = 120;
 
-bool IsSvg(const std::string& path) { return path.ends_with(".svg") || path.ends_with(".SVG"); }
+bool IsSvg(const std::string& path) {
+    return path.ends_with(".svg") || path.ends_with(".SVG");
+}
 
 // Rasterises an SVG file; a width or height of 0 follows the picture's own proportions.
 SDL_Surface* DecodeSvg(const std::string& path, int width, int height) {

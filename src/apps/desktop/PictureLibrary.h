@@ -1,12 +1,12 @@
 #pragma once
 
+#include "apps/desktop/UsageCache.h"
+#include "engine/services/Log.h"
+
 #include <compare>
 #include <map>
 #include <set>
 #include <string>
-
-#include "apps/desktop/UsageCache.h"
-#include "engine/services/Log.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -1,12 +1,11 @@
 #include "apps/desktop/SceneRenderer.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <SDL.h>
-
 #include "engine/scene/Image.h"
 #include "engine/scene/Label.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
 
 namespace tevik {
 
@@ -14,17 +13,22 @@ namespace {
 
 constexpr Color kMissingPicture{1.0f, 0.0f, 1.0f, 1.0f};
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // A rect's size in whole pixels, at least one each way, for rasterising pictures.
-int Pixels(float extent) { return std::max(1, static_cast<int>(std::lround(extent))); }
+int Pixels(float extent) {
+    return std::max(1, static_cast<int>(std::lround(extent)));
+}
 
 } // namespace
 
 // Sets up pictures and fonts for the renderer.
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::string& pictureFolder,
                              const std::string& fontFolder, Log& log)
-    : renderer_(renderer), pictures_(renderer, pictureFolder, log), texts_(renderer, fontFolder, log) {}
+    : renderer_(renderer), pictures_(renderer, pictureFolder, log),
+      texts_(renderer, fontFolder, log) {}
 
 // Clears to black (the letterbox), draws every item, shows the frame.
 void SceneRenderer::Draw(const DrawList& list) {
@@ -60,7 +64,8 @@ void SceneRenderer::DrawImage(const Image& image, const WorldRect& rect) {
     }
     // The revealed part keeps its place in the full rect, turned around the full rect's centre.
     const WorldRect revealed = rect.Inset(0.0f, 0.0f, rect.width * fill, rect.height);
-    Blit(texture, revealed, fill, tint, image.flipX != rect.MirroredX(), image.flipY != rect.MirroredY());
+    Blit(texture, revealed, fill, tint, image.flipX != rect.MirroredX(),
+         image.flipY != rect.MirroredY());
 }
 
 // Draws a label's text placed in its rect.
@@ -68,8 +73,8 @@ void SceneRenderer::DrawLabel(const Label& label, const WorldRect& rect) {
     const TextExtent box{static_cast<int>(rect.width), static_cast<int>(rect.height)};
     const TextTextures::Text* text = texts_.Find(label, box, std::abs(rect.scale.y));
     if (!text) return;
-    Blit(text->texture, TextLayout::Place(rect, text->extent, label.align), 1.0f, {1, 1, 1, label.color.a},
-         rect.MirroredX(), rect.MirroredY());
+    Blit(text->texture, TextLayout::Place(rect, text->extent, label.align), 1.0f,
+         {1, 1, 1, label.color.a}, rect.MirroredX(), rect.MirroredY());
 }
 
 // Copies a texture's left part to a box, tinted, turned and flipped.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "apps/desktop/DrawList.h"
 #include "apps/desktop/PictureLibrary.h"
 #include "apps/desktop/TextTextures.h"
+
+#include <string>
 
 struct SDL_Renderer;
 struct SDL_Texture;

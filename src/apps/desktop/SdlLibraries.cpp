@@ -1,11 +1,10 @@
 #include "apps/desktop/SdlLibraries.h"
 
-#include <stdexcept>
-#include <string>
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <stdexcept>
+#include <string>
 
 namespace tevik {
 

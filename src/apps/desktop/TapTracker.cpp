@@ -5,7 +5,9 @@
 namespace tevik {
 
 // Remembers the button under the press, if any.
-void TapTracker::Press(GameObject& root, Vec2 point) { pressed_ = ButtonAt(root, point); }
+void TapTracker::Press(GameObject& root, Vec2 point) {
+    pressed_ = ButtonAt(root, point);
+}
 
 // Compares the button under the release with the one pressed.
 GameObject* TapTracker::Release(GameObject& root, Vec2 point) {

@@ -14,9 +14,12 @@ bool Fits(TextExtent block, TextExtent box) {
 // How far from the rect's left edge the block starts for an alignment.
 float LeftEdge(float rectWidth, float blockWidth, TextAlign align) {
     switch (align) {
-    case TextAlign::Left: return 0.0f;
-    case TextAlign::Right: return rectWidth - blockWidth;
-    case TextAlign::Center: break;
+    case TextAlign::Left:
+        return 0.0f;
+    case TextAlign::Right:
+        return rectWidth - blockWidth;
+    case TextAlign::Center:
+        break;
     }
     return (rectWidth - blockWidth) / 2.0f;
 }
@@ -47,7 +50,8 @@ int TextLayout::BestFitSize(int largest, int smallest, TextExtent box, const Mea
 WorldRect TextLayout::Place(const WorldRect& rect, TextExtent block, TextAlign align) {
     const auto width = static_cast<float>(block.width);
     const auto height = static_cast<float>(block.height);
-    return rect.Inset(LeftEdge(rect.width, width, align), (rect.height - height) / 2.0f, width, height);
+    return rect.Inset(LeftEdge(rect.width, width, align), (rect.height - height) / 2.0f, width,
+                      height);
 }
 
 } // namespace tevik

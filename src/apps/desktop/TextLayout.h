@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "apps/desktop/WorldRect.h"
 #include "engine/scene/Label.h"
+
+#include <functional>
 
 namespace tevik {
 

@@ -1,11 +1,10 @@
 #include "apps/desktop/TextTextures.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 namespace tevik {
 
@@ -25,9 +24,12 @@ unsigned PackedRgb(const Color& color) {
 
 int WrappedAlign(TextAlign align) {
     switch (align) {
-    case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::Center: break;
+    case TextAlign::Left:
+        return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Right:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Center:
+        break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
 }
@@ -65,7 +67,8 @@ const TextTextures::Text* TextTextures::Find(const Label& label, TextExtent box,
     if (label.text.empty() || box.width <= 0) return nullptr;
     const int largest = static_cast<int>(std::lround(static_cast<float>(label.size) * scale));
     const int smallest = static_cast<int>(std::lround(static_cast<float>(label.minSize) * scale));
-    const int size = label.bestFit ? ChosenSize(label, box, largest, std::max(1, smallest)) : largest;
+    const int size =
+        label.bestFit ? ChosenSize(label, box, largest, std::max(1, smallest)) : largest;
     if (size <= 0) return nullptr;
     const TextKey key{label.text, label.font, size, PackedRgb(label.color), box.width, label.align};
     if (const Text* kept = texts_.Find(key)) return kept;
@@ -88,9 +91,9 @@ int TextTextures::ChosenSize(const Label& label, TextExtent box, int largest, in
 TextExtent TextTextures::Measure(const std::string& font, const std::string& text, int size,
                                  int wrapWidth) {
     // SDL_ttf measures wrapped text only by laying it out, so render and keep the size.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(Font(font, size, TextAlign::Center),
-                                                          text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(wrapWidth));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+        Font(font, size, TextAlign::Center), text.c_str(), SDL_Color{255, 255, 255, 255},
+        static_cast<Uint32>(wrapWidth));
     if (!surface) return {};
     const TextExtent extent{surface->w, surface->h};
     SDL_FreeSurface(surface);
@@ -101,9 +104,9 @@ TextExtent TextTextures::Measure(const std::string& font, const std::string& tex
 TextTextures::Text TextTextures::Render(const TextKey& key) {
     const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
                           static_cast<Uint8>(key.rgb), 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(Font(key.font, key.size, key.align),
-                                                          key.text.c_str(), color,
-                                                          static_cast<Uint32>(key.wrapWidth));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(Font(key.font, key.size, key.align), key.text.c_str(), color,
+                                       static_cast<Uint32>(key.wrapWidth));
     if (!surface) return {};
     Text text{SDL_CreateTextureFromSurface(renderer_, surface), {surface->w, surface->h}};
     SDL_FreeSurface(surface);
@@ -115,7 +118,9 @@ TTF_Font* TextTextures::Font(const std::string& name, int size, TextAlign align)
     auto found = fonts_.find(name);
     if (found == fonts_.end()) {
         TTF_Font* opened = Open(name);
-        if (!opened) log_.Line("font \"" + name + "\" not found in " + fontFolder_ + "; using " + kFallbackFont);
+        if (!opened)
+            log_.Line("font \"" + name + "\" not found in " + fontFolder_ + "; using " +
+                      kFallbackFont);
         found = fonts_.emplace(name, opened ? opened : fallback_).first;
     }
     TTF_SetFontSize(found->second, size);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <compare>
-#include <map>
-#include <set>
-#include <string>
-
 #include "apps/desktop/TextLayout.h"
 #include "apps/desktop/UsageCache.h"
 #include "engine/scene/Label.h"
 #include "engine/services/Log.h"
+
+#include <compare>
+#include <map>
+#include <set>
+#include <string>
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -46,7 +46,8 @@ public:
     }
     // Frees everything, as when the device that held the values is lost.
     void Clear() {
-        for (auto& [key, entry] : entries_) release_(entry.value);
+        for (auto& [key, entry] : entries_)
+            release_(entry.value);
         entries_.clear();
     }
     // How many values are kept.

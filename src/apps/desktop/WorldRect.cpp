@@ -27,7 +27,9 @@ float CentreOffset(float position, float size, float parentScale, float parentEx
 } // namespace
 
 // A rect at the origin, unturned and unscaled.
-WorldRect WorldRect::Screen(float width, float height) { return {0.0f, 0.0f, width, height}; }
+WorldRect WorldRect::Screen(float width, float height) {
+    return {0.0f, 0.0f, width, height};
+}
 
 // Scales the child's offset and size by this rect's scale, then turns it with this rect.
 WorldRect WorldRect::Place(const Transform& local) const {
@@ -48,7 +50,8 @@ WorldRect WorldRect::Place(const Transform& local) const {
 
 // Offsets the box from this rect's centre, then turns the offset.
 WorldRect WorldRect::Inset(float left, float top, float insetWidth, float insetHeight) const {
-    const Vec2 offset{left + insetWidth / 2.0f - width / 2.0f, top + insetHeight / 2.0f - height / 2.0f};
+    const Vec2 offset{left + insetWidth / 2.0f - width / 2.0f,
+                      top + insetHeight / 2.0f - height / 2.0f};
     const Vec2 turned = Turn(offset, degrees);
     const Vec2 centre = Centre();
     return {centre.x + turned.x - insetWidth / 2.0f,

@@ -1,14 +1,6 @@
 // The desktop game: reads the command line, wires the real services, opens the first screen
 // and runs the window until the player closes it.
 
-#include <iostream>
-#include <memory>
-#include <random>
-#include <string>
-#include <vector>
-
-#include <SDL.h>
-
 #include "apps/common/GameSetup.h"
 #include "apps/desktop/CommandLine.h"
 #include "apps/desktop/DesktopLoop.h"
@@ -24,6 +16,13 @@
 #include "engine/services/StderrLog.h"
 #include "engine/services/SystemClock.h"
 #include "engine/services/XmlPreferenceStore.h"
+
+#include <SDL.h>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace tevik {
 namespace {
