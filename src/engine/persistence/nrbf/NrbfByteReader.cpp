@@ -55,10 +55,12 @@ std::string NrbfByteReader::ReadString() {
     const std::size_t length = ReadStringLength();
     Require(length, "a string");
     const std::uint8_t* text = bytes_.data() + offset_;
-    // Nearly every save-file string is plain ASCII, which is valid as it stands.
-    std::uint8_t highBits = 0;
-    for (std::size_t i = 0; i < length; ++i) highBits |= text[i];
-    for (std::size_t i = 0; (highBits & 0x80) && i < length;) {
+    for (std::size_t i = 0; i < length;) {
+        // Most characters of save-file texts are ASCII, valid as they stand.
+        if (text[i] < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t sequence = SequenceLength(text[i]);
         if (sequence == 0 || sequence > length - i || DecodeSequence(text + i, sequence) == 0xFFFFFFFF) {
             throw NrbfError("string is not valid UTF-8", offset_ + i);
