@@ -80,6 +80,16 @@ TEST_F(DrawListTest, TapPassesObjectsWithoutButtonAndInactiveButtons) {
     EXPECT_EQ(ButtonAt({100, 100}), "Button");
 }
 
+TEST_F(DrawListTest, TapStopsAtAPanelThatBlocksTaps) {
+    Add<Button>(AddObject("Menu", {0, 0}, {200, 200}));
+    GameObject& popUp = AddObject("PopUp", {50, 50}, {100, 100});
+    Add<Image>(popUp).blocksTaps = true;
+    Add<Button>(AddObject("Close", {0, 0}, {20, 20}, &popUp));
+    EXPECT_EQ(ButtonAt({100, 100}), "") << "the menu under the pop-up is out of reach";
+    EXPECT_EQ(ButtonAt({55, 55}), "Close");
+    EXPECT_EQ(ButtonAt({10, 10}), "Menu");
+}
+
 // One change to a drawn object, and whether the screen would look different after it.
 struct LookChange {
     const char* what;

@@ -76,10 +76,14 @@ void DrawList::Add(GameObject& object, const WorldRect& parentRect) {
         Add(*object.Child(i), rect);
 }
 
-// Searches from the last drawn item back.
+// Searches from the last drawn item back; a tap-blocking image without a button ends the search.
 GameObject* DrawList::TopmostButtonAt(Vec2 point) const {
-    for (auto item = items_.rbegin(); item != items_.rend(); ++item)
-        if (item->object->GetComponent<Button>() && item->rect.Contains(point)) return item->object;
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        if (!item->rect.Contains(point)) continue;
+        if (item->object->GetComponent<Button>()) return item->object;
+        const Image* image = item->object->GetComponent<Image>();
+        if (image && image->blocksTaps) return nullptr;
+    }
     return nullptr;
 }
 
