@@ -1,7 +1,7 @@
 #include "apps/desktop/LocaleLanguage.h"
 
 #include "apps/common/Platform.h"
-#include "apps/desktop/LanguageCode.h"
+#include "apps/common/LanguageCode.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "apps/desktop/LanguageCode.h"
+#include "apps/common/LanguageCode.h"
 
 #include <algorithm>
 #include <cctype>
