@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/time/DateTime.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
-
-#include "engine/time/DateTime.h"
 
 namespace tevik {
 namespace {
@@ -16,7 +15,9 @@ struct FormatCase {
     const char* expected;
 };
 
-DateTime At(int y, int mo, int d, int h, int mi, int s) { return DateTime::FromCalendar(y, mo, d, h, mi, s); }
+DateTime At(int y, int mo, int d, int h, int mi, int s) {
+    return DateTime::FromCalendar(y, mo, d, h, mi, s);
+}
 
 TEST(DateTimeTest, FormatsPatternsAndDefaultTextsInBothCultures) {
     const DateTime afternoon = At(2026, 3, 7, 14, 5, 9);
@@ -44,7 +45,8 @@ TEST(DateTimeTest, FormatsPatternsAndDefaultTextsInBothCultures) {
         {DateTime(DateTime::MaxTicks), nullptr, Culture::Turkish, "31.12.9999 23:59:59"},
     };
     for (const FormatCase& c : cases) {
-        const std::string text = c.pattern ? c.when.Format(c.pattern, c.culture) : c.when.ToString(c.culture);
+        const std::string text =
+            c.pattern ? c.when.Format(c.pattern, c.culture) : c.when.ToString(c.culture);
         EXPECT_EQ(text, c.expected) << (c.pattern ? c.pattern : "(default)")
                                     << (c.culture == Culture::Turkish ? " tr" : " en");
     }
@@ -138,7 +140,8 @@ TEST(DateTimeTest, AddMinutesAndSecondsRoundToMilliseconds) {
 }
 
 TEST(DateTimeTest, AddYearsKeepsTheTimeAndClampsLeapDays) {
-    const DateTime leap = DateTime::FromCalendar(2024, 2, 29, 7, 8, 9, DateTimeKind::Utc).AddTicks(5);
+    const DateTime leap =
+        DateTime::FromCalendar(2024, 2, 29, 7, 8, 9, DateTimeKind::Utc).AddTicks(5);
     const DateTime next = leap.AddYears(1);
     EXPECT_EQ(next.ToString(Culture::Turkish), "28.02.2025 07:08:09");
     EXPECT_EQ(next.Ticks() % DateTime::TicksPerSecond, 5);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/services/MemoryPreferenceStore.h"
+
+#include <gtest/gtest.h>
 
 namespace tevik {
 namespace {

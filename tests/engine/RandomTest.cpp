@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/services/ScriptedRandom.h"
+#include "engine/services/SeededRandom.h"
 
 #include <climits>
+#include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
 #include <string>
-
-#include "engine/services/ScriptedRandom.h"
-#include "engine/services/SeededRandom.h"
 
 namespace tevik {
 namespace {
@@ -16,7 +15,8 @@ namespace {
 TEST(SeededRandomTest, DrawsAreFixedBySeed) {
     SeededRandom random(42);
     std::vector<int> ints;
-    for (int i = 0; i < 6; ++i) ints.push_back(random.Range(0, 100));
+    for (int i = 0; i < 6; ++i)
+        ints.push_back(random.Range(0, 100));
     const float f = random.Range(0.0f, 1.0f);
     EXPECT_EQ(ints, (std::vector<int>{6, 24, 50, 62, 81, 28}));
     EXPECT_EQ(f, 0.791470647f);

@@ -44,7 +44,9 @@ void MemoryPreferenceStore::SetFloat(const std::string& key, float value) {
     Changed();
 }
 
-bool MemoryPreferenceStore::HasKey(const std::string& key) const { return entries_.contains(key); }
+bool MemoryPreferenceStore::HasKey(const std::string& key) const {
+    return entries_.contains(key);
+}
 
 void MemoryPreferenceStore::DeleteKey(const std::string& key) {
     if (entries_.erase(key) != 0) Changed();

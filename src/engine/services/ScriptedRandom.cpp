@@ -1,11 +1,11 @@
 #include "engine/services/ScriptedRandom.h"
 
+#include "engine/services/SeededRandom.h"
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
-
-#include "engine/services/SeededRandom.h"
 
 namespace tevik {
 namespace {
@@ -20,11 +20,17 @@ std::string FloatText(float value) {
 
 ScriptedRandom::ScriptedRandom(std::unique_ptr<Random> fallback) : fallback_(std::move(fallback)) {}
 
-void ScriptedRandom::QueueInt(int value) { queue_.emplace_back(value); }
+void ScriptedRandom::QueueInt(int value) {
+    queue_.emplace_back(value);
+}
 
-void ScriptedRandom::QueueFloat(float value) { queue_.emplace_back(value); }
+void ScriptedRandom::QueueFloat(float value) {
+    queue_.emplace_back(value);
+}
 
-void ScriptedRandom::Seed(std::uint64_t seed) { fallback_ = std::make_unique<SeededRandom>(seed); }
+void ScriptedRandom::Seed(std::uint64_t seed) {
+    fallback_ = std::make_unique<SeededRandom>(seed);
+}
 
 // An empty range draws nothing, as in SeededRandom, so it consumes no queued value either.
 int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
@@ -32,8 +38,9 @@ int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
     const std::string range =
         "[" + std::to_string(minInclusive) + ", " + std::to_string(maxExclusive) + ")";
     if (queue_.empty()) {
-        if (!fallback_) throw std::logic_error("ScriptedRandom: int draw in " + range +
-                                               " with nothing queued and no fallback");
+        if (!fallback_)
+            throw std::logic_error("ScriptedRandom: int draw in " + range +
+                                   " with nothing queued and no fallback");
         return fallback_->Range(minInclusive, maxExclusive);
     }
     const auto next = queue_.front();
@@ -53,8 +60,9 @@ int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
 float ScriptedRandom::Range(float minInclusive, float maxInclusive) {
     const std::string range = "[" + FloatText(minInclusive) + ", " + FloatText(maxInclusive) + "]";
     if (queue_.empty()) {
-        if (!fallback_) throw std::logic_error("ScriptedRandom: float draw in " + range +
-                                               " with nothing queued and no fallback");
+        if (!fallback_)
+            throw std::logic_error("ScriptedRandom: float draw in " + range +
+                                   " with nothing queued and no fallback");
         return fallback_->Range(minInclusive, maxInclusive);
     }
     const auto next = queue_.front();

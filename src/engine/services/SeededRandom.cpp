@@ -6,7 +6,9 @@ namespace tevik {
 
 SeededRandom::SeededRandom(std::uint64_t seed) : engine_(seed) {}
 
-void SeededRandom::Reseed(std::uint64_t seed) { engine_.seed(seed); }
+void SeededRandom::Reseed(std::uint64_t seed) {
+    engine_.seed(seed);
+}
 
 // Maps the engine's 64-bit words onto the range by rejection, so every value is equally likely.
 // std::uniform_int_distribution is not used: its mapping differs between standard libraries,
@@ -18,7 +20,8 @@ int SeededRandom::Range(int minInclusive, int maxExclusive) {
     // The largest multiple of span that fits in 2^64; words at or above it are drawn again.
     const std::uint64_t rejectFrom = std::uint64_t{0} - (std::uint64_t{0} - span) % span;
     std::uint64_t word = engine_();
-    while (rejectFrom != 0 && word >= rejectFrom) word = engine_();
+    while (rejectFrom != 0 && word >= rejectFrom)
+        word = engine_();
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
                             static_cast<std::int64_t>(word % span));
 }
@@ -30,7 +33,8 @@ float SeededRandom::Range(float minInclusive, float maxInclusive) {
     constexpr std::uint64_t Points = Steps + 1;
     const std::uint64_t rejectFrom = std::uint64_t{0} - (std::uint64_t{0} - Points) % Points;
     std::uint64_t word = engine_();
-    while (rejectFrom != 0 && word >= rejectFrom) word = engine_();
+    while (rejectFrom != 0 && word >= rejectFrom)
+        word = engine_();
     const double fraction = static_cast<double>(word % Points) / static_cast<double>(Steps);
     const double low = minInclusive;
     const double high = maxInclusive;

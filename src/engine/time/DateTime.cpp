@@ -18,7 +18,9 @@ constexpr std::int64_t TicksPerMillisecond = 10'000;
 // Milliseconds from 0001-01-01 to 10000-01-01; the platform refuses any addition this large.
 constexpr double MaxMillis = 315'537'897'600'000.0;
 
-bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DaysInMonth(int year, int month) {
     const auto& table = IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
@@ -28,8 +30,8 @@ int DaysInMonth(int year, int month) {
 std::int64_t DateToTicks(int year, int month, int day) {
     const auto& table = IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
     const std::int64_t y = year - 1;
-    const std::int64_t days = y * 365 + y / 4 - y / 100 + y / 400 +
-                              table[static_cast<std::size_t>(month - 1)] + day - 1;
+    const std::int64_t days =
+        y * 365 + y / 4 - y / 100 + y / 400 + table[static_cast<std::size_t>(month - 1)] + day - 1;
     return days * DateTime::TicksPerDay;
 }
 
@@ -60,7 +62,8 @@ CalendarDate TicksToDate(std::int64_t ticks) {
     const int year = y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1;
     const auto& table = IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
     int month = (n >> 5) + 1; // a month is at most 31 days, so this never overshoots
-    while (n >= table[static_cast<std::size_t>(month)]) ++month;
+    while (n >= table[static_cast<std::size_t>(month)])
+        ++month;
     return {year, month, n - table[static_cast<std::size_t>(month - 1)] + 1};
 }
 
@@ -93,7 +96,8 @@ struct CultureInfo {
 // The two cultures' settings as the platform defines en-US and tr-TR.
 const CultureInfo& InfoFor(Culture culture) {
     static const CultureInfo english{"/", ":", "AM", "PM", "M/d/yyyy h:mm:ss tt"};
-    static const CultureInfo turkish{".", ":", "\xC3\x96\xC3\x96", "\xC3\x96S", "d.MM.yyyy HH:mm:ss"};
+    static const CultureInfo turkish{".", ":", "\xC3\x96\xC3\x96", "\xC3\x96S",
+                                     "d.MM.yyyy HH:mm:ss"};
     return culture == Culture::Turkish ? turkish : english;
 }
 
@@ -125,9 +129,13 @@ static DateTime AddScaled(DateTime from, double value, double millisPerUnit) {
     return from.AddTicks(static_cast<std::int64_t>(millis) * TicksPerMillisecond);
 }
 
-DateTime DateTime::AddMinutes(double minutes) const { return AddScaled(*this, minutes, 60'000.0); }
+DateTime DateTime::AddMinutes(double minutes) const {
+    return AddScaled(*this, minutes, 60'000.0);
+}
 
-DateTime DateTime::AddSeconds(double seconds) const { return AddScaled(*this, seconds, 1'000.0); }
+DateTime DateTime::AddSeconds(double seconds) const {
+    return AddScaled(*this, seconds, 1'000.0);
+}
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
     // Both operands are checked before adding, so the sum cannot overflow.
@@ -152,12 +160,19 @@ DateTime DateTime::AddYears(int years) const {
 
 double DateTime::MinutesSince(DateTime earlier) const {
     // The platform's TimeSpan.TotalMinutes: ticks times the minutes in one tick.
-    return static_cast<double>(ticks_ - earlier.ticks_) * (1.0 / static_cast<double>(TicksPerMinute));
+    return static_cast<double>(ticks_ - earlier.ticks_) *
+           (1.0 / static_cast<double>(TicksPerMinute));
 }
 
-int DateTime::Year() const { return TicksToDate(ticks_).year; }
-int DateTime::Month() const { return TicksToDate(ticks_).month; }
-int DateTime::Day() const { return TicksToDate(ticks_).day; }
+int DateTime::Year() const {
+    return TicksToDate(ticks_).year;
+}
+int DateTime::Month() const {
+    return TicksToDate(ticks_).month;
+}
+int DateTime::Day() const {
+    return TicksToDate(ticks_).day;
+}
 
 int DateTime::Hour() const {
     TicksToDate(ticks_); // refuses tick counts outside the calendar
@@ -183,7 +198,8 @@ std::string DateTime::Format(std::string_view pattern, Culture culture) const {
     while (i < pattern.size()) {
         const char c = pattern[i];
         std::size_t count = 1;
-        while (i + count < pattern.size() && pattern[i + count] == c) ++count;
+        while (i + count < pattern.size() && pattern[i + count] == c)
+            ++count;
         const auto unsupported = [&] {
             throw std::invalid_argument("DateTime::Format: unsupported specifier \"" +
                                         std::string(pattern.substr(i, count)) + "\" in \"" +
@@ -191,10 +207,18 @@ std::string DateTime::Format(std::string_view pattern, Culture culture) const {
         };
         const int width = count >= 2 ? 2 : 1;
         switch (c) {
-        case 'H': AppendNumber(out, hour, width); break;
-        case 'h': AppendNumber(out, hour % 12 == 0 ? 12 : hour % 12, width); break;
-        case 'm': AppendNumber(out, Minute(), width); break;
-        case 's': AppendNumber(out, Second(), width); break;
+        case 'H':
+            AppendNumber(out, hour, width);
+            break;
+        case 'h':
+            AppendNumber(out, hour % 12 == 0 ? 12 : hour % 12, width);
+            break;
+        case 'm':
+            AppendNumber(out, Minute(), width);
+            break;
+        case 's':
+            AppendNumber(out, Second(), width);
+            break;
         case 'd':
             if (count > 2) unsupported(); // day names are not needed by the game
             AppendNumber(out, date.day, width);
@@ -216,10 +240,12 @@ std::string DateTime::Format(std::string_view pattern, Culture culture) const {
             break;
         }
         case '/':
-            for (std::size_t k = 0; k < count; ++k) out += info.dateSeparator;
+            for (std::size_t k = 0; k < count; ++k)
+                out += info.dateSeparator;
             break;
         case ':':
-            for (std::size_t k = 0; k < count; ++k) out += info.timeSeparator;
+            for (std::size_t k = 0; k < count; ++k)
+                out += info.timeSeparator;
             break;
         case '\'':
         case '"': {
@@ -239,8 +265,17 @@ std::string DateTime::Format(std::string_view pattern, Culture culture) const {
             out += pattern[i + 1];
             i += 2;
             continue;
-        case 'f': case 'F': case 'g': case 'K': case 'z': case '%': unsupported(); break;
-        default: out.append(count, c); break;
+        case 'f':
+        case 'F':
+        case 'g':
+        case 'K':
+        case 'z':
+        case '%':
+            unsupported();
+            break;
+        default:
+            out.append(count, c);
+            break;
         }
         i += count;
     }

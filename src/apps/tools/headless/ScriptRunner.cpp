@@ -149,7 +149,8 @@ nlohmann::json ScriptRunner::DumpOwn(const std::string& name) {
     if (name == "clock") return DateTimeJson(services_.Clock().Now());
     if (name == "log") {
         const auto& lines = services_.Log().Lines();
-        nlohmann::json fresh(lines.begin() + static_cast<std::ptrdiff_t>(logShown_), lines.end());
+        nlohmann::json fresh = nlohmann::json::array();
+        for (std::size_t i = logShown_; i < lines.size(); ++i) fresh.push_back(lines[i]);
         logShown_ = lines.size();
         return fresh;
     }

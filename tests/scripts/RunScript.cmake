@@ -1,0 +1,22 @@
+cmake_minimum_required(VERSION 3.25)
+# Runs one scripted play in a fresh data folder and compares its output with the expected file.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+file(STRINGS ${SCRIPT} first_line LIMIT_COUNT 1)
+set(extra "")
+if(first_line MATCHES "^#! (.*)$")
+    string(REPLACE "@SOURCE@" "${SOURCE}" args "${CMAKE_MATCH_1}")
+    separate_arguments(extra UNIX_COMMAND "${args}")
+endif()
+execute_process(COMMAND ${RUNNER} --data-dir ${WORK}/data/ --assets ${SOURCE}/assets ${extra} ${SCRIPT}
+                OUTPUT_FILE ${WORK}/actual.jsonl ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "tevik-headless failed (${status}):\n${errors}")
+endif()
+string(REGEX REPLACE "\\.script$" ".expected" expected ${SCRIPT})
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files --ignore-eol ${expected} ${WORK}/actual.jsonl
+                RESULT_VARIABLE different)
+if(different)
+    file(READ ${WORK}/actual.jsonl actual)
+    message(FATAL_ERROR "output differs from ${expected}; it was:\n${actual}")
+endif()
