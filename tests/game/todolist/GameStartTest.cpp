@@ -27,8 +27,8 @@ TEST_F(GameStartTest, NewGameStartsFromAnEmptyListAndStillRegistersTheChannel) {
     EXPECT_EQ(Object("/ToDoPanel/Title").GetComponent<Image>()->picture, "todo_title_en.svg");
 }
 
-TEST_F(GameStartTest, TurkishLabelsTheSleepButtonsAndTitleInTurkish) {
-    StableButtons::language = 1;
+TEST_F(GameStartTest, TurkishPhoneLabelsTheSleepButtonsAndTitleInTurkish) {
+    language = FixedLanguage("tr");
     OpenAndStart();
     EXPECT_EQ(LabelText("/ToDoPanel/Sleep8"), "8 Saat");
     EXPECT_EQ(LabelText("/ToDoPanel/Sleep4"), "4 Saat");
