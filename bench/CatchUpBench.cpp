@@ -44,9 +44,11 @@ public:
             std::vector<std::string>{TEVIK_ASSET_DIR "/scenes/start.json", TEVIK_ASSET_DIR "/scenes/main.json"});
     }
 
-    // Opens the main screen with the last event a year back and runs the start operation.
+    // Opens the main screen with an empty list and the last event a year back, and runs the
+    // start operation.
     void OpenAfterAYear() {
         preferences_.SetInt("Started", 1);
+        SharedList().actions = std::make_shared<ActionList>();
         runtime_->OpenScreen(kMainScreen);
         runtime_->FindComponent<ToDoManager>()->lastEventTime = clock_.Now().AddMinutes(-30.0 * kPassesInAYear);
         runtime_->RunFrame(1.0f / 60.0f);
@@ -54,6 +56,12 @@ public:
     LogKind& Lines() { return log_; }
 
 private:
+    // The list every screen shares; the previous run left its idle action in it.
+    ToDoList& SharedList() {
+        auto slot = runtime_->AssetSlot("ToDoList", typeid(ToDoList), [] { return std::make_shared<ToDoList>(); });
+        return *std::static_pointer_cast<ToDoList>(slot);
+    }
+
     SettableClock clock_;
     SeededRandom random_{11};
     LogKind log_;
@@ -68,17 +76,24 @@ private:
     std::unique_ptr<Runtime> runtime_;
 };
 
-template <class LogKind> void ClearLines(LogKind&) {}
-template <> void ClearLines(CapturedLog& log) { log.Clear(); }
+// Empties the log between runs and tells how many lines the run wrote.
+template <class LogKind> std::size_t ClearLines(LogKind&) { return 0; }
+template <> std::size_t ClearLines(CapturedLog& log) {
+    const std::size_t written = log.Lines().size();
+    log.Clear();
+    return written;
+}
 
 template <class LogKind> void BM_CatchUpAfterAYear(benchmark::State& state) {
     AbsentYear<LogKind> game;
+    std::size_t lines = 0;
     for (auto _ : state) {
         game.OpenAfterAYear();
         state.PauseTiming();
-        ClearLines(game.Lines());
+        lines = ClearLines(game.Lines());
         state.ResumeTiming();
     }
+    state.counters["log_lines"] = static_cast<double>(lines);
     state.counters["per_pass"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPassesInAYear,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
