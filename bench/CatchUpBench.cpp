@@ -44,15 +44,15 @@ public:
             std::vector<std::string>{TEVIK_ASSET_DIR "/scenes/start.json", TEVIK_ASSET_DIR "/scenes/main.json"});
     }
 
-    // Opens the main screen with an empty list and the last event a year back, and runs the
-    // start operation.
+    // Builds the main screen of a continued game with an empty list and the last event a year back.
     void OpenAfterAYear() {
         preferences_.SetInt("Started", 1);
         SharedList().actions = std::make_shared<ActionList>();
         runtime_->OpenScreen(kMainScreen);
         runtime_->FindComponent<ToDoManager>()->lastEventTime = clock_.Now().AddMinutes(-30.0 * kPassesInAYear);
-        runtime_->RunFrame(1.0f / 60.0f);
     }
+    // The first frame, which runs the start operation with its catch-up.
+    void RunStart() { runtime_->RunFrame(1.0f / 60.0f); }
     LogKind& Lines() { return log_; }
 
 private:
@@ -88,7 +88,10 @@ template <class LogKind> void BM_CatchUpAfterAYear(benchmark::State& state) {
     AbsentYear<LogKind> game;
     std::size_t lines = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         game.OpenAfterAYear();
+        state.ResumeTiming();
+        game.RunStart();
         state.PauseTiming();
         lines = ClearLines(game.Lines());
         state.ResumeTiming();
