@@ -28,11 +28,12 @@ template <class T, class Call> void ActionOperation(ComponentRegistry& registry,
     });
 }
 
-// A button operation of ToDoManager that takes the whole number in the wiring's "arg".
-void NumberOperation(ComponentRegistry& registry, const std::string& name, void (ToDoManager::*op)(int)) {
+// A button operation of ToDoManager that takes the wiring's "arg": a whole number or true/false.
+template <class Arg>
+void ArgOperation(ComponentRegistry& registry, const std::string& name, void (ToDoManager::*op)(Arg)) {
     registry.Operation<ToDoManager>("ToDoManager", name, [op](ToDoManager& target, FieldReader& wiring)
                                                              -> Button::Handler {
-        int value = 0;
+        Arg value{};
         wiring.Read("arg", value);
         return [&target, op, value] { (target.*op)(value); };
     });
@@ -101,9 +102,14 @@ void RegisterSchedulingComponents(ComponentRegistry& components, DumpRegistry& d
 
     ActionOperation<ToDoManager>(components, "ToDoManager", "AddToList",
                                  [](ToDoManager& manager, Actions action) { manager.AddToList(action); });
-    NumberOperation(components, "RemoveFromList", &ToDoManager::RemoveFromList);
-    NumberOperation(components, "SleepXHours", &ToDoManager::SleepXHours);
+    ArgOperation(components, "RemoveFromList", &ToDoManager::RemoveFromList);
+    ArgOperation(components, "SleepXHours", &ToDoManager::SleepXHours);
     components.Operation<ToDoManager>("ToDoManager", "AdTimeReset", &ToDoManager::AdTimeReset);
+    components.Operation<ToDoManager>("ToDoManager", "SmokingQuestion", &ToDoManager::SmokingQuestion);
+    components.Operation<ToDoManager>("ToDoManager", "Restart", &ToDoManager::Restart);
+    ArgOperation(components, "Day1", &ToDoManager::Day1);
+    ArgOperation(components, "Day2", &ToDoManager::Day2);
+    ArgOperation(components, "Day3", &ToDoManager::Day3);
     ActionOperation<ActionCaller>(components, "ActionCaller", "AddSelectedAction",
                                   [](ActionCaller& caller, Actions action) {
                                       caller.AddSelectedAction(ActionFundamentals{action, {}, {}});

@@ -63,6 +63,7 @@ void ToDoManager::Log(std::string_view line) const { Engine().Platform().log.Lin
 void ToDoManager::Start() {
     PreferenceStore& preferences = Engine().Platform().preferences;
     if (!preferences.HasKey(kStartedKey)) {
+        TutorialStart();
         doList->actions = std::make_shared<ActionList>();
     } else {
         Load();

@@ -12,6 +12,7 @@ TEST_F(GameStartTest, NewGameStartsFromAnEmptyListAndStillRegistersTheChannel) {
     auto leftOver = SharedList().actions;
     OpenAndStart();
 
+    EXPECT_NE(manager->Tutorial, nullptr) << "a new game opens the tutorial";
     EXPECT_TRUE(List().empty());
     EXPECT_NE(SharedList().actions, leftOver) << "a new game stores a new list object";
     EXPECT_EQ(LogCount("Entered"), 0) << "nothing is caught up";
