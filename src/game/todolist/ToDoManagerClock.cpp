@@ -20,7 +20,7 @@ void ToDoManager::Update() {
     CheckActionTime(0);
     if (Engine().BackPressed()) {
         Engine().Quit();
-        Log("called method: Applican Quit ");
+        WriteLog("called method: Applican Quit ");
     }
 }
 
