@@ -5,10 +5,13 @@
 
 namespace tevik {
 
-void TutorialPages::ReadFields(FieldReader& fields) { ReadObjectRefs(fields, "pages", pages); }
+void TutorialPages::ReadFields(FieldReader& fields) {
+    ReadObjectRefs(fields, "pages", pages);
+}
 
 void TutorialPages::Awake() {
-    for (std::size_t i = 0; i < pages.size(); ++i) pages[i]->SetActive(i == 0);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        pages[i]->SetActive(i == 0);
 }
 
 GameObject* TutorialPages::Current() const {

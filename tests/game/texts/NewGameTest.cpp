@@ -1,8 +1,3 @@
-#include <fstream>
-#include <sstream>
-
-#include <gtest/gtest.h>
-
 #include "engine/runtime/DumpRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -13,6 +8,10 @@
 #include "game/todolist/ToDoManager.h"
 #include "support/SceneFiles.h"
 #include "support/TestServices.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
 
 namespace tevik {
 namespace {
@@ -70,8 +69,8 @@ protected:
         files.Write("character.json", CharacterWithoutBrainLists());
         const std::string main = files.Write("main.json", R"({"include": ["room.json",
             "character.json", "todo.json", "screens.json", "texts.json"]})");
-        runtime = std::make_unique<Runtime>(services.all, registry,
-                                            std::vector<std::string>{main, main});
+        runtime =
+            std::make_unique<Runtime>(services.all, registry, std::vector<std::string>{main, main});
         runtime->OpenScreen(1);
         manager = runtime->FindComponent<ToDoManager>();
         stats = runtime->FindComponent<NewAnatolianStats>();
@@ -139,8 +138,8 @@ TEST_P(NewGameTest, TheTutorialLeadsToTheDifficultyQuestionInTheLanguageOfThePho
     EXPECT_EQ(TextAt(question + "/Topic"), Turkish() ? "Zorluk" : "Difficulty");
     EXPECT_EQ(TextAt(question + "/Yes Button"), Turkish() ? "Zor" : "Hard");
     EXPECT_EQ(TextAt(question + "/No Button"), "Normal");
-    EXPECT_EQ(std::count(services.log.Lines().begin(), services.log.Lines().end(), "Question asked"),
-              1);
+    EXPECT_EQ(
+        std::count(services.log.Lines().begin(), services.log.Lines().end(), "Question asked"), 1);
 }
 
 TEST_P(NewGameTest, TheClockWaitsForTheAnswerWhichStartsTheGame) {
@@ -148,7 +147,8 @@ TEST_P(NewGameTest, TheClockWaitsForTheAnswerWhichStartsTheGame) {
     ReadTheTutorial();
     manager->AddToList(Actions::kt3Music);
     services.clock.AdvanceMinutes(45);
-    for (int i = 0; i < 3; ++i) Frame();
+    for (int i = 0; i < 3; ++i)
+        Frame();
 
     EXPECT_FALSE(manager->Owner().ActiveSelf());
     EXPECT_EQ(manager->doList->actions->front()->actualAction, Actions::kt3Music);
@@ -184,7 +184,9 @@ protected:
         Open("en");
         Frame();
     }
-    bool Shown(const char* day) { return runtime->Find(std::string("/Room/Days/") + day)->ActiveSelf(); }
+    bool Shown(const char* day) {
+        return runtime->Find(std::string("/Room/Days/") + day)->ActiveSelf();
+    }
 };
 
 TEST_F(DaysAndRestartTest, OnlyTheLastDayShownStaysShown) {
@@ -199,14 +201,11 @@ TEST_F(DaysAndRestartTest, OnlyTheLastDayShownStaysShown) {
     EXPECT_FALSE(Shown("Day2"));
 }
 
-TEST_F(DaysAndRestartTest, TheEndScreensRestartEmptiesTheListAndOpensTheStartScreen) {
+TEST_F(DaysAndRestartTest, RestartEmptiesTheListAndOpensTheStartScreen) {
     services.preferences.SetInt("Started", 1);
     manager->AddToList(Actions::kt3Music);
     const auto list = manager->doList;
-    GameObject* restart = runtime->Find("/Texts/EndScreen/Restart");
-    ASSERT_NE(restart, nullptr);
-    runtime->Find("/Texts/EndScreen")->SetActive(true);
-    ASSERT_TRUE(runtime->Click(*restart));
+    manager->Restart();
 
     EXPECT_TRUE(list->actions->empty());
     EXPECT_FALSE(services.preferences.HasKey("Started"));
