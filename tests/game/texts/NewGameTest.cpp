@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/runtime/DumpRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -6,35 +8,11 @@
 #include "game/screens/StableButtons.h"
 #include "game/simulation/NewAnatolianStats.h"
 #include "game/todolist/ToDoManager.h"
-#include "support/SceneFiles.h"
 #include "support/TestServices.h"
 
-#include <fstream>
-#include <gtest/gtest.h>
-#include <sstream>
 
 namespace tevik {
 namespace {
-
-std::string Shipped(const std::string& name) {
-    std::ifstream file(std::string(TEVIK_ASSET_DIR) + "/scenes/main/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The shipped character file without the brain panel lists, which name plain objects that the
-// record's reader does not take yet; nothing of a new game's start reads them.
-std::string CharacterWithoutBrainLists() {
-    auto document = nlohmann::json::parse(Shipped("character.json"));
-    for (auto& object : document["objects"])
-        for (auto& component : object["components"])
-            if (component["type"] == "NewAnatolianStats") {
-                component.erase("brainTexts");
-                component.erase("brainSymbols");
-            }
-    return document.dump();
-}
 
 // One tutorial page in the order the player meets them, with its title in both languages.
 struct Page {
@@ -57,20 +35,16 @@ constexpr Page kPages[] = {
 
 constexpr const char* kQuestion = "/Texts/PopUps/DifficultyQuestion";
 
-// The main screen's own files, played the way a player does: press buttons by path and run
-// frames. Screen 0 stands for the start screen.
+// The game's own screens, played the way a player does: press buttons by path and run frames.
 class MainScreen : public testing::Test {
 protected:
     void Open(const char* languageCode) {
         services.language = FixedLanguage(languageCode);
         RegisterGameComponents(registry, dumps);
-        for (const char* part : {"room.json", "todo.json", "screens.json", "texts.json"})
-            files.Write(part, Shipped(part));
-        files.Write("character.json", CharacterWithoutBrainLists());
-        const std::string main = files.Write("main.json", R"({"include": ["room.json",
-            "character.json", "todo.json", "screens.json", "texts.json"]})");
-        runtime =
-            std::make_unique<Runtime>(services.all, registry, std::vector<std::string>{main, main});
+        runtime = std::make_unique<Runtime>(
+            services.all, registry,
+            std::vector<std::string>{TEVIK_ASSET_DIR "/scenes/start.json",
+                                     TEVIK_ASSET_DIR "/scenes/main.json"});
         runtime->OpenScreen(1);
         manager = runtime->FindComponent<ToDoManager>();
         stats = runtime->FindComponent<NewAnatolianStats>();
@@ -93,7 +67,6 @@ protected:
     test::TestServices services;
     ComponentRegistry registry;
     DumpRegistry dumps;
-    test::SceneFiles files;
     std::unique_ptr<Runtime> runtime;
     ToDoManager* manager = nullptr;
     NewAnatolianStats* stats = nullptr;
