@@ -14,12 +14,6 @@ void TutorialPages::Awake() {
         pages[i]->SetActive(i == 0);
 }
 
-GameObject* TutorialPages::Current() const {
-    for (GameObject* page : pages)
-        if (page->ActiveSelf()) return page;
-    return nullptr;
-}
-
 void TutorialPages::Next() {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (!pages[i]->ActiveSelf()) continue;

@@ -10,7 +10,6 @@
 #include "game/todolist/ToDoManager.h"
 #include "support/TestServices.h"
 
-
 namespace tevik {
 namespace {
 
