@@ -54,11 +54,17 @@ void SetFirstLabel(GameObject* object, const std::string& text) {
 
 } // namespace
 
-DateTime ToDoManager::Now() const { return Engine().Platform().clock.Now(); }
+DateTime ToDoManager::Now() const {
+    return Engine().Platform().clock.Now();
+}
 
-Culture ToDoManager::SystemCulture() const { return PhoneCulture(Engine().Platform().language); }
+Culture ToDoManager::SystemCulture() const {
+    return PhoneCulture(Engine().Platform().language);
+}
 
-void ToDoManager::WriteLog(std::string_view line) const { Engine().Platform().log.Line(line); }
+void ToDoManager::WriteLog(std::string_view line) const {
+    Engine().Platform().log.Line(line);
+}
 
 void ToDoManager::Start() {
     PreferenceStore& preferences = Engine().Platform().preferences;
@@ -137,6 +143,8 @@ void ToDoManager::ShowLanguage() {
     SetFirstLabel(sleep4Hours, turkish ? "4 Saat" : "4 Hours");
 }
 
-void ToDoManager::OnApplicationQuit() { Save(); }
+void ToDoManager::OnApplicationQuit() {
+    Save();
+}
 
 } // namespace tevik

@@ -125,9 +125,12 @@ void ToDoManager::RemoveFromList(int place) {
 }
 
 void ToDoManager::SleepXHours(int x) {
-    for (int i = 0; i < x; ++i) AddToList(Actions::sc4Sleeping);
+    for (int i = 0; i < x; ++i)
+        AddToList(Actions::sc4Sleeping);
 }
 
-void ToDoManager::AdTimeReset() { adWatchedTime = Now().AddMinutes(-kAdResetMinutes); }
+void ToDoManager::AdTimeReset() {
+    adWatchedTime = Now().AddMinutes(-kAdResetMinutes);
+}
 
 } // namespace tevik
