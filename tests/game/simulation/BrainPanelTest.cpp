@@ -5,7 +5,8 @@
 namespace tevik::test {
 namespace {
 
-constexpr const char* kOrgans[] = {"Lung", "Stomach", "Liver", "Kidney", "Heart", "Dopamin", "Serotonin", "Endorfin"};
+constexpr const char* kOrgans[] = {"Lung",  "Stomach", "Liver",     "Kidney",
+                                   "Heart", "Dopamin", "Serotonin", "Endorfin"};
 
 // The research levels as the step shows them: the brain panel and the knowledge pop-ups.
 class BrainPanelTest : public CharacterFixture {
@@ -43,8 +44,8 @@ TEST_F(BrainPanelTest, LevelTwoShowsThePanelAndOnePopUp) {
     EXPECT_TRUE(AllShown("Texts", true));
     EXPECT_TRUE(AllShown("Symbols", false));
     ASSERT_EQ(KnowledgeParent().ChildCount(), 1u);
-    EXPECT_EQ(KnowledgeTexts(0),
-              (std::vector<std::string>{"Now that you use 50% of your brain", "Okay", "Congratulations!"}));
+    EXPECT_EQ(KnowledgeTexts(0), (std::vector<std::string>{"Now that you use 50% of your brain",
+                                                           "Okay", "Congratulations!"}));
     const Transform& placed = KnowledgeParent().Child(0)->Local();
     EXPECT_EQ(placed.position, (Vec3{0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(placed.scale, (Vec3{1.0f, 1.0f, 1.0f}));
@@ -76,8 +77,8 @@ TEST_F(BrainPanelTest, TurkishPopUp) {
     StableButtons::language = 1;
     stats->researchCount = 15;
     stats->checkStates();
-    EXPECT_EQ(KnowledgeTexts(0),
-              (std::vector<std::string>{"Artık beyninin %50'ini kullanıyorsun", "Tamam", "Tebrikler!"}));
+    EXPECT_EQ(KnowledgeTexts(0), (std::vector<std::string>{"Artık beyninin %50'ini kullanıyorsun",
+                                                           "Tamam", "Tebrikler!"}));
 }
 
 TEST_F(BrainPanelTest, TheFourteenthResearchReachesLevelTwoInItsOwnStep) {

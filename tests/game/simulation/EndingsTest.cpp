@@ -17,7 +17,9 @@ struct EndingCase {
     bool dead, recovered;
 };
 
-void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EndingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EndingsTest : public CharacterFixture, public testing::WithParamInterface<EndingCase> {};
 
@@ -25,7 +27,8 @@ TEST_P(EndingsTest, TheEndCodeWrittenLastStands) {
     const EndingCase& c = GetParam();
     StartGame();
     c.prepare(*stats);
-    for (int draw : c.draws) services.random.QueueInt(draw);
+    for (int draw : c.draws)
+        services.random.QueueInt(draw);
     stats->checkStates();
 
     const auto endScreen = dumps.Dump(*runtime, "endscreen", "");
@@ -48,46 +51,93 @@ void Symptomatic(S& s, int recoveryCount) {
 INSTANTIATE_TEST_SUITE_P(
     FourEndings, EndingsTest,
     testing::Values(
-        EndingCase{"recovery after 336 steps with symptoms", [](S& s) { Symptomatic(s, 335); }, {999, 700, 9999},
-                   &T::deathTitle4En, false, true},
-        EndingCase{"still ill at 335", [](S& s) { Symptomatic(s, 334); }, {999, 700, 9999}, nullptr, false, false},
-        // Four organs at 200 leave a disadvantage of 200: only the lowest death draw kills.
-        EndingCase{"death by the illness", [](S& s) { Symptomatic(s, 0); }, {999, 700, 200}, &T::deathTitle1En, true,
+        EndingCase{"recovery after 336 steps with symptoms",
+                   [](S& s) { Symptomatic(s, 335); },
+                   {999, 700, 9999},
+                   &T::deathTitle4En,
+                   false,
+                   true},
+        EndingCase{"still ill at 335",
+                   [](S& s) { Symptomatic(s, 334); },
+                   {999, 700, 9999},
+                   nullptr,
+                   false,
                    false},
-        EndingCase{"spared by the next draw", [](S& s) { Symptomatic(s, 0); }, {999, 700, 201}, nullptr, false, false},
+        // Four organs at 200 leave a disadvantage of 200: only the lowest death draw kills.
+        EndingCase{"death by the illness",
+                   [](S& s) { Symptomatic(s, 0); },
+                   {999, 700, 200},
+                   &T::deathTitle1En,
+                   true,
+                   false},
+        EndingCase{"spared by the next draw",
+                   [](S& s) { Symptomatic(s, 0); },
+                   {999, 700, 201},
+                   nullptr,
+                   false,
+                   false},
         EndingCase{"a weak body dies of more draws",
                    [](S& s) {
                        Symptomatic(s, 0);
                        s.heartHealth = s.liverHealth = s.stomachHealth = s.kidneyHealth = 100;
                    },
-                   {999, 700, 600}, &T::deathTitle1En, true, false},
+                   {999, 700, 600},
+                   &T::deathTitle1En,
+                   true,
+                   false},
         EndingCase{"but not of all",
                    [](S& s) {
                        Symptomatic(s, 0);
                        s.heartHealth = s.liverHealth = s.stomachHealth = s.kidneyHealth = 100;
                    },
-                   {999, 700, 601}, nullptr, false, false},
-        EndingCase{"death on the day of recovery shows the death", [](S& s) { Symptomatic(s, 335); },
-                   {999, 700, 200}, &T::deathTitle1En, true, true},
-        EndingCase{"the quarantine ends after 2160 steps", [](S& s) { s.daysCount = 2159; }, {999}, &T::deathTitle2En,
-                   false, false},
+                   {999, 700, 601},
+                   nullptr,
+                   false,
+                   false},
+        EndingCase{"death on the day of recovery shows the death",
+                   [](S& s) { Symptomatic(s, 335); },
+                   {999, 700, 200},
+                   &T::deathTitle1En,
+                   true,
+                   true},
+        EndingCase{"the quarantine ends after 2160 steps",
+                   [](S& s) { s.daysCount = 2159; },
+                   {999},
+                   &T::deathTitle2En,
+                   false,
+                   false},
         EndingCase{"the quarantine's end shows over the illness",
                    [](S& s) {
                        Symptomatic(s, 335);
                        s.daysCount = 2159;
                    },
-                   {999, 700, 200}, &T::deathTitle2En, true, true},
+                   {999, 700, 200},
+                   &T::deathTitle2En,
+                   true,
+                   true},
         // The floor of 10 lies below the failure limit and does not protect the organ.
-        EndingCase{"an organ below 30 fails", [](S& s) { s.lungHealth = 5; }, {999}, &T::deathTitle3En, true, false},
-        EndingCase{"the step's own penalties can fail it", [](S& s) { s.heartHealth = 31, s.insomnia = 53; }, {999},
-                   &T::deathTitle3En, true, false},
+        EndingCase{"an organ below 30 fails",
+                   [](S& s) { s.lungHealth = 5; },
+                   {999},
+                   &T::deathTitle3En,
+                   true,
+                   false},
+        EndingCase{"the step's own penalties can fail it",
+                   [](S& s) { s.heartHealth = 31, s.insomnia = 53; },
+                   {999},
+                   &T::deathTitle3En,
+                   true,
+                   false},
         EndingCase{"organ failure shows over everything",
                    [](S& s) {
                        Symptomatic(s, 335);
                        s.daysCount = 2159;
                        s.kidneyHealth = 20;
                    },
-                   {999, 700, 200}, &T::deathTitle3En, true, true}));
+                   {999, 700, 200},
+                   &T::deathTitle3En,
+                   true,
+                   true}));
 
 using EndGameTest = CharacterFixture;
 

@@ -19,14 +19,15 @@ protected:
 TEST_P(LanguageFlagTest, CreationTakesTheSystemLanguage) {
     TestServices doubles;
     FixedLanguage language{GetParam().systemLanguage};
-    Services services{doubles.clock, doubles.random,        doubles.log, doubles.preferences,
-                      doubles.dataFolder, doubles.notifications, language, doubles.audio};
+    Services services{doubles.clock,      doubles.random,        doubles.log, doubles.preferences,
+                      doubles.dataFolder, doubles.notifications, language,    doubles.audio};
     ComponentRegistry registry;
     DumpRegistry dumps;
     RegisterGameComponents(registry, dumps);
     SceneFiles files;
     const std::string screen =
-        files.Write("screen.json", R"({"objects": [{"name": "S", "components": [{"type": "StableButtons"}]}]})");
+        files.Write("screen.json",
+                    R"({"objects": [{"name": "S", "components": [{"type": "StableButtons"}]}]})");
     StableButtons::language = 7;
     Runtime runtime(services, registry, {screen});
     runtime.OpenScreen(0);
@@ -34,7 +35,8 @@ TEST_P(LanguageFlagTest, CreationTakesTheSystemLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LanguageFlagTest,
-                         testing::Values(LanguageCase{"tr", 1}, LanguageCase{"en", 0}, LanguageCase{"de", 0}));
+                         testing::Values(LanguageCase{"tr", 1}, LanguageCase{"en", 0},
+                                         LanguageCase{"de", 0}));
 
 TEST_F(StableButtonsTest, MaskGoesOnOnlyWithStockAndUsesNone) {
     GameObject& button = At("/ToDoPanel/MaskButton");
@@ -96,7 +98,8 @@ TEST_F(DifficultyTest, NormalGameOnlyMarksTheGameUnderWay) {
 
 TEST_F(DifficultyTest, AQuittingSmokerQuitsAfter144StepsWithoutACigarette) {
     stats->Smokes(true);
-    for (int step = 0; step < 143; ++step) stats->checkStates();
+    for (int step = 0; step < 143; ++step)
+        stats->checkStates();
     EXPECT_TRUE(stats->isSmoking);
     EXPECT_EQ(stats->nicotineNeed, 143);
     stats->checkStates();

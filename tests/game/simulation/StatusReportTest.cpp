@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "CharacterFixture.h"
+
+#include <algorithm>
 
 namespace tevik::test {
 namespace {
@@ -27,7 +27,8 @@ protected:
 
 TEST_F(StatusReportTest, NewGameShowsHappinessAndHavingQuitSmokingWithoutPopUps) {
     EXPECT_EQ(Evaluate(), 0);
-    EXPECT_EQ(InfoLines(), (std::vector<std::string>{texts->happynessInfoEn, texts->quitSmokingInfoEn}));
+    EXPECT_EQ(InfoLines(),
+              (std::vector<std::string>{texts->happynessInfoEn, texts->quitSmokingInfoEn}));
 }
 
 TEST_F(StatusReportTest, ThirstReportsOncePerSpell) {
@@ -108,7 +109,7 @@ TEST_F(StatusReportTest, BeforeTheDifficultyAnswerOnlyLinesAreWritten) {
     EXPECT_EQ(Evaluate(), 0);
     EXPECT_EQ(Lines(texts->sleepinessInfoEn), 1);
     StartGame();
-    EXPECT_EQ(Evaluate(), 2);  // sleepiness and tiredness
+    EXPECT_EQ(Evaluate(), 2); // sleepiness and tiredness
     EXPECT_EQ(Evaluate(), 0);
 }
 
@@ -193,7 +194,8 @@ struct AddictionLineCase {
     std::string T::*line;
 };
 
-class AddictionLineTest : public StatusReportTest, public testing::WithParamInterface<AddictionLineCase> {};
+class AddictionLineTest : public StatusReportTest,
+                          public testing::WithParamInterface<AddictionLineCase> {};
 
 TEST_P(AddictionLineTest, LineFromTheLimitAndGoneBelowIt) {
     const AddictionLineCase& c = GetParam();
@@ -206,14 +208,15 @@ TEST_P(AddictionLineTest, LineFromTheLimitAndGoneBelowIt) {
     EXPECT_EQ(Lines(texts->*c.line), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Activities, AddictionLineTest,
-                         testing::Values(AddictionLineCase{&S::playinGamesCount, 20, &T::gameInfoEn},
-                                         AddictionLineCase{&S::televisionCount, 20, &T::televisionInfoEn},
-                                         AddictionLineCase{&S::socialMediaCount, 20, &T::socialMediaInfoEn},
-                                         AddictionLineCase{&S::readingCount, 20, &T::readingInfoEn},
-                                         AddictionLineCase{&S::moviesCount, 40, &T::watchingInfoEn},
-                                         AddictionLineCase{&S::chattingCount, 20, &T::chatInfoEn},
-                                         AddictionLineCase{&S::musicCount, 50, &T::musicInfoEn}));
+INSTANTIATE_TEST_SUITE_P(
+    Activities, AddictionLineTest,
+    testing::Values(AddictionLineCase{&S::playinGamesCount, 20, &T::gameInfoEn},
+                    AddictionLineCase{&S::televisionCount, 20, &T::televisionInfoEn},
+                    AddictionLineCase{&S::socialMediaCount, 20, &T::socialMediaInfoEn},
+                    AddictionLineCase{&S::readingCount, 20, &T::readingInfoEn},
+                    AddictionLineCase{&S::moviesCount, 40, &T::watchingInfoEn},
+                    AddictionLineCase{&S::chattingCount, 20, &T::chatInfoEn},
+                    AddictionLineCase{&S::musicCount, 50, &T::musicInfoEn}));
 
 TEST_F(StatusReportTest, TheStepKeepsTheChatLineInStepWithTheReport) {
     stats->chattingCount = 22;
