@@ -206,6 +206,12 @@ private:
     static void SetDayEvents(const std::vector<GameObject*>& events, bool shown);
     // Current list of records; never null.
     ActionList& List() const { return *doList->actions; }
+    // The local wall-clock time, read afresh at every test of a finish time.
+    DateTime Now() const;
+    // The phone's culture, which date-time texts are formatted in.
+    Culture SystemCulture() const;
+    // Writes one line to the platform's diagnostic log.
+    void Log(std::string_view line) const;
 
     // The list's title picture and its two languages.
     Image* title = nullptr;
