@@ -69,12 +69,13 @@ void NrbfGraphWriter::WriteValue(const NrbfOutValue& value) {
 }
 
 void NrbfGraphWriter::WriteString(const std::string& text) {
-    const auto [entry, isNew] = strings_.try_emplace(text, nextId_);
-    if (!isNew) {
-        out_.Reference(entry->second);
-        return;
+    bool isNew = false;
+    const std::int32_t id = LookUpString(text, isNew);
+    if (isNew) {
+        out_.String(id, text);
+    } else {
+        out_.Reference(id);
     }
-    out_.String(nextId_++, text);
 }
 
 // A value object is written on the spot under a fresh negative id; any other object is
@@ -89,13 +90,36 @@ void NrbfGraphWriter::WriteHandle(NrbfHandle handle) {
     out_.Reference(IdFor(handle));
 }
 
+// Hands out an object's id, queueing the object for writing when it is new.
 std::int32_t NrbfGraphWriter::IdFor(NrbfHandle handle) {
     std::int32_t& id = ids_[handle.index];
+    if (lastObject_ == handle.index) return id;
+    const std::int32_t counter = nextId_++;
     if (id == 0) {
-        id = nextId_++;
+        id = counter;
         pending_.push_back(handle);
     }
+    Remember(nullptr, handle.index, id);
     return id;
+}
+
+// Strings are told apart by value: equal texts count as one interned string.
+std::int32_t NrbfGraphWriter::LookUpString(const std::string& text, bool& isNew) {
+    if (lastText_ && *lastText_ == text) {
+        isNew = false;
+        return lastId_;
+    }
+    const std::int32_t counter = nextId_++;
+    const auto [entry, inserted] = strings_.try_emplace(text, counter);
+    isNew = inserted;
+    Remember(&entry->first, std::nullopt, entry->second);
+    return entry->second;
+}
+
+void NrbfGraphWriter::Remember(const std::string* text, std::optional<std::size_t> object, std::int32_t id) {
+    lastText_ = text;
+    lastObject_ = object;
+    lastId_ = id;
 }
 
 // The stream layout of a shape, with the libraries it needs handed out (and written) the
@@ -121,7 +145,10 @@ NrbfMemberType NrbfGraphWriter::TypeFor(const NrbfTypeRef& type) {
 
 std::int32_t NrbfGraphWriter::LibraryFor(const std::string& name) {
     const auto [entry, isNew] = libraries_.try_emplace(name, nextId_);
-    if (isNew) out_.Library(nextId_++, name);
+    if (isNew) {
+        out_.Library(nextId_++, name);
+        Remember(nullptr, std::nullopt, 0);
+    }
     return entry->second;
 }
 
