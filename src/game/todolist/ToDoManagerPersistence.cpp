@@ -94,9 +94,4 @@ void ToDoManager::PlayerPrefLoad() {
     PreferenceKeys::Load(*anatolianStats, Engine().Platform().preferences);
 }
 
-// Quitting saves; the runtime writes the save out before the app ends.
-void ToDoManager::OnApplicationQuit() {
-    Save();
-}
-
 } // namespace tevik
