@@ -11,35 +11,48 @@
 
 namespace tevik {
 
-void SaveRecovery::LoadOrRecover(ToDoManager& controller) {
+bool SaveRecovery::LoadOrRecover(ToDoManager& controller) {
+    const std::optional<std::string> failure = TryLoad(controller);
+    if (!failure) return true;
+    Services& platform = controller.Engine().Platform();
+    const std::vector<SaveFileProblem> problems = SaveCheck::Problems(platform.dataFolder);
+    if (problems.empty()) {
+        // Every file reads well on a second look, so the fault was a passing one (a disk
+        // error); giving the game up would let the next save overwrite a sound one.
+        const std::optional<std::string> again = TryLoad(controller);
+        if (!again) return true;
+        platform.log.Line("the saved game could not be read: " + *again);
+    }
+    KeepAside(platform, problems);
+    ForgetGame(controller);
+    ShowPopUp(controller);
+    return false;
+}
+
+std::optional<std::string> SaveRecovery::TryLoad(ToDoManager& controller) {
     try {
         controller.Load();
+        return std::nullopt;
     } catch (const FileError& error) {
-        KeepUnreadableFiles(controller.Engine().Platform(), error.what());
-        StartNewGame(controller);
+        return error.what();
     } catch (const NrbfError& error) {
-        KeepUnreadableFiles(controller.Engine().Platform(), error.what());
-        StartNewGame(controller);
+        return error.what();
     }
 }
 
-void SaveRecovery::KeepUnreadableFiles(Services& platform, const char* loadError) {
-    const std::vector<SaveFileProblem> problems = SaveCheck::Problems(platform.dataFolder);
-    // A fault that does not come back on a second reading (a passing disk error) is only logged.
-    if (problems.empty())
-        platform.log.Line(std::string("the saved game could not be read: ") + loadError);
+void SaveRecovery::KeepAside(Services& platform, const std::vector<SaveFileProblem>& problems) {
     for (const SaveFileProblem& problem : problems) {
-        platform.log.Line("save file " + std::string(problem.file) +
-                          " could not be read: " + problem.reason);
+        const std::string file(problem.file);
+        platform.log.Line("save file " + file + " could not be read: " + problem.reason);
         if (!problem.present) continue;
         const std::string keptAs =
-            platform.dataFolder.KeepAside(Serializer::PathOf(platform.dataFolder, problem.file));
-        platform.log.Line("save file " + std::string(problem.file) + " kept as " + keptAs);
+            platform.dataFolder.KeepAside(Serializer::PathOf(platform.dataFolder, file));
+        platform.log.Line("save file " + file + " kept as " + keptAs);
     }
 }
 
-void SaveRecovery::StartNewGame(ToDoManager& controller) {
-    // Without the key the start goes on as a new game: no catch-up and no save until the
+void SaveRecovery::ForgetGame(ToDoManager& controller) {
+    // Without the key the start goes on as a new game: no catch-up, and no save until the
     // player has answered the difficulty question.
     controller.Engine().Platform().preferences.DeleteKey(PreferenceKeys::Started);
     controller.doList->actions = std::make_shared<ActionList>();
@@ -48,8 +61,6 @@ void SaveRecovery::StartNewGame(ToDoManager& controller) {
           &controller.InfoCooldown, &controller.SpecialActionCooldown}) {
         *time = DateTime();
     }
-    controller.TutorialStart();
-    ShowPopUp(controller);
 }
 
 void SaveRecovery::ShowPopUp(ToDoManager& controller) {

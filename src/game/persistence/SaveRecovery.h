@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/persistence/SaveCheck.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace tevik {
 
 struct Services;
@@ -8,10 +14,12 @@ class ToDoManager;
 // The start of a continued game when its save cannot be read.
 class SaveRecovery {
 public:
-    // Loads the saved game. When a file is missing, damaged or of the wrong kind, the log says
-    // which and why, every unreadable file is moved aside under a new name (never deleted), the
-    // player is told, and a new game starts in its place, as if no game had been under way.
-    static void LoadOrRecover(ToDoManager& controller);
+    // Loads the saved game and returns true. When a file is missing, damaged or of the wrong
+    // kind, the log says which and why, every unreadable file is moved aside under a new name
+    // (never deleted), the player is told, the controller is cleared of what the failed load
+    // set and "Started" is removed; it returns false, and the caller begins a new game as it
+    // does when none is under way.
+    static bool LoadOrRecover(ToDoManager& controller);
 
     // The message of the pop-up, by language, and its title.
     static constexpr const char* UnreadableTextTr =
@@ -24,10 +32,12 @@ public:
     static constexpr const char* UnreadableTitleEn = "Save could not be read";
 
 private:
+    // Loads the game; the error's message when it fails as a save-file error does.
+    static std::optional<std::string> TryLoad(ToDoManager& controller);
     // Logs each unreadable file and moves aside those that are there.
-    static void KeepUnreadableFiles(Services& platform, const char* loadError);
-    // Clears what the failed load may have set and begins as a new game does.
-    static void StartNewGame(ToDoManager& controller);
+    static void KeepAside(Services& platform, const std::vector<SaveFileProblem>& problems);
+    // Clears what the failed load may have set and marks that no game is under way.
+    static void ForgetGame(ToDoManager& controller);
     // Tells the player in the current language.
     static void ShowPopUp(ToDoManager& controller);
 };

@@ -11,8 +11,41 @@
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace tevik::test {
+
+// The test folder with one more fault: chosen reads of one file (counted from 1) fail with a
+// disk error, as a passing fault of the storage would.
+class FlakyFolder final : public DataFolder {
+public:
+    explicit FlakyFolder(DataFolder& inner) : inner_(inner) {}
+
+    void FailReads(std::string path, std::set<int> readNumbers) {
+        failingPath_ = std::move(path);
+        failingReads_ = std::move(readNumbers);
+    }
+
+    std::string PathText() const override { return inner_.PathText(); }
+    void Replace(const std::string& path, const Bytes& bytes) override {
+        inner_.Replace(path, bytes);
+    }
+    Bytes Read(const std::string& path) const override {
+        if (path == failingPath_ && failingReads_.contains(++reads_)) {
+            throw FileError(FileError::Reason::Io, path, "cannot read: Input/output error");
+        }
+        return inner_.Read(path);
+    }
+    bool Exists(const std::string& path) const override { return inner_.Exists(path); }
+    void Delete(const std::string& path) override { inner_.Delete(path); }
+    std::string KeepAside(const std::string& path) override { return inner_.KeepAside(path); }
+
+private:
+    DataFolder& inner_;
+    std::string failingPath_;
+    std::set<int> failingReads_;
+    mutable int reads_ = 0;
+};
 
 // A screen with only what saving touches: the controller and the character. Its
 // frames are never run, so the controller's start operation stays out of the way; saves reach
@@ -23,8 +56,8 @@ protected:
 
     ControllerSaveFixture() {
         RegisterGameComponents(registry, dumps);
-        runtime = std::make_unique<Runtime>(services.all, registry,
-                                            std::vector{files.Write("saves.json", R"({
+        runtime =
+            std::make_unique<Runtime>(platform, registry, std::vector{files.Write("saves.json", R"({
             "objects": [
                 {"name": "Controller", "components": [{"type": "ToDoManager", "doList": "ToDoList",
                     "anatolianStats": "/Character", "actionMinutes": 30}]},
@@ -38,7 +71,7 @@ protected:
     // Writes every save captured so far.
     void Flush() { runtime->Suspend(); }
 
-    DataFolder& Folder() { return services.dataFolder; }
+    DataFolder& Folder() { return folder; }
     bool Exists(std::string_view file) {
         return Folder().Exists(Serializer::PathOf(Folder(), file));
     }
@@ -61,6 +94,10 @@ protected:
     }
 
     TestServices services;
+    FlakyFolder folder{services.dataFolder};
+    Services platform{services.clock,       services.random, services.log,
+                      services.preferences, folder,          services.notifications,
+                      services.language,    services.audio};
     ComponentRegistry registry;
     DumpRegistry dumps;
     SceneFiles files;
