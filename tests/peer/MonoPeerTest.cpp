@@ -86,8 +86,10 @@ const DateCase dateCases[] = {
 
 class MonoPeerDateTest : public testing::TestWithParam<DateCase> {
 protected:
-    std::vector<std::uint8_t> PeerWrites(const DateCase& date) const {
-        peer.Run({"write-date", folder.File("peer.bin"), std::to_string(date.ticks), std::to_string(date.kindBits)});
+    std::vector<std::uint8_t> PeerWrites(const DateCase& date) const { return PeerWrites(date.ticks, date.kindBits); }
+
+    std::vector<std::uint8_t> PeerWrites(std::int64_t ticks, int kindBits) const {
+        peer.Run({"write-date", folder.File("peer.bin"), std::to_string(ticks), std::to_string(kindBits)});
         return ScratchFolder::Read(folder.File("peer.bin"));
     }
 
@@ -108,11 +110,10 @@ TEST_P(MonoPeerDateTest, WeReadThePeersFile) {
     EXPECT_EQ(read.Kind(), Expected(GetParam()).Kind());
 }
 
-// A kind-3 time reads as Local and is written back as Local, so only kinds 0 to 2 give the
-// peer's bytes back.
-TEST_P(MonoPeerDateTest, OurBytesEqualThePeersForTheKindsWeHold) {
-    if (GetParam().kindBits == 3) GTEST_SKIP() << "kind 3 is held as Local";
-    EXPECT_EQ(DateTimeCodec::Encode(Expected(GetParam())), PeerWrites(GetParam()));
+// A kind-3 time reads as Local, so what we write for it is the peer's Local (kind 2) file.
+TEST_P(MonoPeerDateTest, OurBytesEqualThePeersForTheTimeWeHold) {
+    const DateTime time = Expected(GetParam());
+    EXPECT_EQ(DateTimeCodec::Encode(time), PeerWrites(time.Ticks(), static_cast<int>(time.Kind())));
 }
 
 TEST_P(MonoPeerDateTest, ThePeerReadsOurFile) {

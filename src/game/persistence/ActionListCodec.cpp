@@ -57,17 +57,21 @@ bool IsActionList(const NrbfObject& object) {
            name.starts_with(listPrefix) && name.ends_with(listSuffix);
 }
 
-const NrbfObject& RequireClass(const NrbfObject& object, std::string_view name, const std::string& where) {
+// `where` names the object's place for the message, and is only called when it is needed.
+template <typename Where>
+const NrbfObject& RequireClass(const NrbfObject& object, std::string_view name, Where where) {
     if (object.kind != NrbfObject::Kind::Class || object.ClassName() != name) {
-        throw NrbfTypeError(where + " should be class '" + std::string(name) + "' but is " +
+        throw NrbfTypeError(where() + " should be class '" + std::string(name) + "' but is " +
                             NrbfGraph::Describe(object));
     }
     return object;
 }
 
 ActionRecordData ReadHolder(const NrbfGraph& graph, const NrbfObject& object, std::size_t index) {
-    const NrbfObjectReader holder(graph, RequireClass(object, "ActionHolder", "record " + std::to_string(index)));
-    const NrbfObject& kind = RequireClass(holder.Object("actualAction"), "Actions", "member 'actualAction'");
+    const NrbfObjectReader holder(
+        graph, RequireClass(object, "ActionHolder", [index] { return "record " + std::to_string(index); }));
+    const NrbfObject& kind = RequireClass(holder.Object("actualAction"), "Actions",
+                                          [] { return std::string("member 'actualAction'"); });
     return {NrbfObjectReader(graph, kind).Int32("value__"), holder.OptionalString("finishTimeString"),
             holder.OptionalString("actionDisplayName"), holder.DateTimeValue("finishTime"),
             holder.Boolean("AddictionAction")};

@@ -2,21 +2,21 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "engine/persistence/nrbf/NrbfMemberType.h"
 #include "engine/persistence/nrbf/NrbfRecordType.h"
-#include "engine/persistence/nrbf/NrbfValue.h"
 
 namespace tevik {
 
 // A single-dimensional array: BinaryArray of rank one, ArraySingleObject, ArraySingleString or
-// ArraySinglePrimitive. Null runs are expanded, so `elements` has the array's full length.
+// ArraySinglePrimitive. Null runs are expanded, so `count` is the array's full length.
 struct NrbfArrayRecord {
     NrbfRecordType type = NrbfRecordType::BinaryArray;
     std::int32_t objectId = 0;
     NrbfMemberType elementType;
-    std::vector<NrbfValue> elements;
+    // Elements: `count` values from `first` in the stream's value table.
+    std::size_t first = 0;
+    std::size_t count = 0;
     std::size_t offset = 0;
 };
 

@@ -32,29 +32,10 @@ char32_t DecodeSequence(const std::uint8_t* at, std::size_t length) {
 
 } // namespace
 
-void NrbfByteReader::Require(std::size_t count, const char* what) const {
-    if (count > Remaining()) {
-        throw NrbfError(std::string(what) + " needs " + std::to_string(count) + " bytes but " +
-                            std::to_string(Remaining()) + " are left",
-                        offset_);
-    }
-}
-
-std::uint8_t NrbfByteReader::ReadByte() {
-    Require(1, "a byte");
-    return bytes_[offset_++];
-}
-
-std::int32_t NrbfByteReader::ReadInt32() { return static_cast<std::int32_t>(ReadUnsigned(4)); }
-
-std::uint64_t NrbfByteReader::ReadUnsigned(std::size_t size) {
-    Require(size, "a number");
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        value |= static_cast<std::uint64_t>(bytes_[offset_ + i]) << (8 * i);
-    }
-    offset_ += size;
-    return value;
+void NrbfByteReader::ThrowShort(std::size_t count, const char* what) const {
+    throw NrbfError(std::string(what) + " needs " + std::to_string(count) + " bytes but " +
+                        std::to_string(Remaining()) + " are left",
+                    offset_);
 }
 
 std::size_t NrbfByteReader::ReadStringLength() {
@@ -75,6 +56,11 @@ std::string NrbfByteReader::ReadString() {
     Require(length, "a string");
     const std::uint8_t* text = bytes_.data() + offset_;
     for (std::size_t i = 0; i < length;) {
+        // Most characters of save-file texts are ASCII, valid as they stand.
+        if (text[i] < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t sequence = SequenceLength(text[i]);
         if (sequence == 0 || sequence > length - i || DecodeSequence(text + i, sequence) == 0xFFFFFFFF) {
             throw NrbfError("string is not valid UTF-8", offset_ + i);

@@ -2,10 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "engine/persistence/nrbf/NrbfRecordType.h"
-#include "engine/persistence/nrbf/NrbfValue.h"
 
 namespace tevik {
 
@@ -17,7 +15,9 @@ struct NrbfClassRecord {
     std::int32_t metadataId = 0;
     // Index into the stream's class layouts.
     std::size_t layout = 0;
-    std::vector<NrbfValue> members;
+    // Member values in layout order: `count` values from `first` in the stream's value table.
+    std::size_t first = 0;
+    std::size_t count = 0;
     std::size_t offset = 0;
 };
 

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <variant>
+#include <vector>
 
+#include "engine/persistence/nrbf/NrbfIdIndex.h"
 #include "engine/persistence/nrbf/NrbfLimits.h"
 #include "engine/persistence/nrbf/NrbfObject.h"
 #include "engine/persistence/nrbf/NrbfStream.h"
@@ -39,11 +40,15 @@ public:
     const NrbfStream& Stream() const { return stream_; }
 
 private:
-    void Index(const NrbfRecord& record);
+    NrbfObject Index(const NrbfRecord& record) const;
+    std::span<const NrbfValue> Values(std::size_t first, std::size_t count) const;
+    std::string_view LibraryName(std::int32_t libraryId) const;
 
     NrbfStream stream_;
-    std::unordered_map<std::int32_t, std::string_view> libraries_;
-    std::unordered_map<std::int32_t, NrbfObject> objects_;
+    // Library ids to record positions.
+    NrbfIdIndex libraries_;
+    // One entry per record, at the record's position; library records leave theirs empty.
+    std::vector<NrbfObject> objects_;
 };
 
 } // namespace tevik

@@ -28,8 +28,6 @@ std::uint64_t SignExtend(std::uint64_t bits, std::size_t size) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(bits << shift) >> shift);
 }
 
-bool IsPrimitiveSlot(const NrbfMemberType& type) { return type.binaryType == NrbfBinaryType::Primitive; }
-
 } // namespace
 
 NrbfStream NrbfReader::Read(std::span<const std::uint8_t> bytes, const NrbfLimits& limits) {
@@ -47,6 +45,13 @@ NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, const NrbfLimits& li
                             " bytes is over the limit of " + Number(static_cast<std::int64_t>(limits_.maxBytes)),
                         0);
     }
+    // The smallest object record takes more than eight bytes, so this is never too little by
+    // much and never more than the stream could fill.
+    const std::size_t expected = std::min(bytes.size() / 8, limits_.maxRecords);
+    stream_.records.reserve(expected);
+    stream_.objectIds.Reserve(expected);
+    // Every value but a null run takes a byte or more.
+    stream_.values.reserve(std::min(bytes.size(), limits_.maxValues));
 }
 
 // The stream must open with a serialization header of format version 1.0.
@@ -76,8 +81,8 @@ void NrbfReader::ReadBody() {
             continue;
         }
         const Frame frame = stack_.back();
-        if (Slots(frame.record).size() == frame.count) {
-            stack_.pop_back();
+        if (pending_.size() - frame.base == frame.count) {
+            CloseFrame(frame);
             continue;
         }
         FillNextSlot(frame);
@@ -98,13 +103,18 @@ bool NrbfReader::ReadTopLevelRecord() {
 }
 
 void NrbfReader::FillNextSlot(const Frame& frame) {
-    const NrbfMemberType& type = SlotType(frame);
-    if (!IsPrimitiveSlot(type)) {
-        ReadSlotRecord(frame);
-        return;
+    NrbfBinaryType type = frame.elementType;
+    NrbfPrimitiveType primitive = frame.elementPrimitive;
+    if (frame.layout) {
+        const NrbfMemberType& member = stream_.layouts[*frame.layout].memberTypes[pending_.size() - frame.base];
+        type = member.binaryType;
+        primitive = member.primitiveType;
     }
-    NrbfPrimitive value = ReadPrimitive(type.primitiveType);
-    Slots(frame.record).emplace_back(std::move(value));
+    if (type == NrbfBinaryType::Primitive) {
+        pending_.emplace_back(ReadPrimitive(primitive));
+    } else {
+        ReadSlotRecord(frame);
+    }
 }
 
 // Reads the record that stands in a non-primitive slot. Library records may come before it
@@ -114,32 +124,33 @@ void NrbfReader::ReadSlotRecord(const Frame& frame) {
     const auto type = static_cast<NrbfRecordType>(cursor_.ReadByte());
     switch (type) {
     case NrbfRecordType::BinaryLibrary: ReadLibraryRecord(offset); return;
-    case NrbfRecordType::ObjectNull: Slots(frame.record).emplace_back(NrbfNull{}); return;
+    case NrbfRecordType::ObjectNull: pending_.emplace_back(NrbfNull{}); return;
     case NrbfRecordType::ObjectNullMultiple256: AppendNulls(frame, cursor_.ReadByte(), offset); return;
     case NrbfRecordType::ObjectNullMultiple: AppendNulls(frame, cursor_.ReadInt32(), offset); return;
     case NrbfRecordType::MemberReference: {
         const std::int32_t id = cursor_.ReadInt32();
-        Slots(frame.record).emplace_back(NrbfReference{id});
+        pending_.emplace_back(NrbfReference{id});
         return;
     }
     case NrbfRecordType::MemberPrimitiveTyped: {
         NrbfPrimitive value = ReadPrimitive(ReadPrimitiveType());
-        Slots(frame.record).emplace_back(std::move(value));
+        pending_.emplace_back(std::move(value));
         return;
     }
     case NrbfRecordType::BinaryObjectString: {
         const std::int32_t id = ReadStringRecord(offset);
-        Slots(frame.record).emplace_back(NrbfReference{id});
+        pending_.emplace_back(NrbfReference{id});
         return;
     }
     case NrbfRecordType::MessageEnd:
     case NrbfRecordType::SerializedStreamHeader:
         throw NrbfError("record type " + Number(static_cast<int>(type)) + " inside an unfinished record", offset);
     default: {
-        // The nested record goes into the table first, so its own slots open after the slot
-        // that refers to it is filled.
-        const std::int32_t id = ReadObjectRecord(type, offset);
-        Slots(frame.record).emplace_back(NrbfReference{id});
+        // The slot that refers to the nested record is taken before the record's own slots
+        // open above it, and gets the record's id once that is read.
+        const std::size_t slot = pending_.size();
+        pending_.emplace_back(NrbfNull{});
+        pending_[slot] = NrbfReference{ReadObjectRecord(type, offset)};
         return;
     }
     }
@@ -147,16 +158,14 @@ void NrbfReader::ReadSlotRecord(const Frame& frame) {
 
 // Null runs stand only in arrays and may not run past the array's end.
 void NrbfReader::AppendNulls(const Frame& frame, std::int64_t count, std::size_t offset) {
-    if (!std::holds_alternative<NrbfArrayRecord>(stream_.records[frame.record])) {
-        throw NrbfError("null run in a class member", offset);
-    }
-    std::vector<NrbfValue>& slots = Slots(frame.record);
-    if (count < 1 || static_cast<std::uint64_t>(count) > frame.count - slots.size()) {
+    if (frame.layout) throw NrbfError("null run in a class member", offset);
+    const std::size_t left = frame.count - (pending_.size() - frame.base);
+    if (count < 1 || static_cast<std::uint64_t>(count) > left) {
         throw NrbfError("null run of " + Number(count) + " does not fit the " +
-                            Number(static_cast<std::int64_t>(frame.count - slots.size())) + " elements left",
+                            Number(static_cast<std::int64_t>(left)) + " elements left",
                         offset);
     }
-    slots.resize(slots.size() + static_cast<std::size_t>(count), NrbfNull{});
+    pending_.resize(pending_.size() + static_cast<std::size_t>(count), NrbfNull{});
 }
 
 // Reads a class or array record into the table and opens its slots; returns its object id.
@@ -189,12 +198,13 @@ std::int32_t NrbfReader::ReadClassRecord(NrbfRecordType type, std::size_t offset
     NrbfClassLayout layout = ReadClassLayout();
     if (type == NrbfRecordType::ClassWithMembersAndTypes) layout.libraryId = cursor_.ReadInt32();
     const std::size_t slots = layout.memberNames.size();
-    record.layout = stream_.layouts.size();
+    const std::size_t layoutIndex = stream_.layouts.size();
+    record.layout = layoutIndex;
     stream_.layouts.push_back(std::move(layout));
     const std::int32_t id = record.objectId;
     const std::size_t index = AddRecord(std::move(record), id, offset);
-    layoutsByObject_.emplace(id, stream_.layouts.size() - 1);
-    OpenFrame(index, slots, offset);
+    layoutsByObject_.emplace(id, layoutIndex);
+    OpenFrame({index, slots, 0, layoutIndex}, offset);
     return id;
 }
 
@@ -212,8 +222,9 @@ std::int32_t NrbfReader::ReadClassWithId(std::size_t offset) {
     record.layout = layout->second;
     const std::size_t slots = stream_.layouts[record.layout].memberNames.size();
     const std::int32_t id = record.objectId;
+    const std::size_t layoutIndex = record.layout;
     const std::size_t index = AddRecord(std::move(record), id, offset);
-    OpenFrame(index, slots, offset);
+    OpenFrame({index, slots, 0, layoutIndex}, offset);
     return id;
 }
 
@@ -226,13 +237,15 @@ std::int32_t NrbfReader::ReadArrayRecord(NrbfRecordType type, std::size_t offset
     if (type == NrbfRecordType::BinaryArray) record.elementType = ReadTypeInfo(ReadBinaryType());
     if (type == NrbfRecordType::ArraySingleString) record.elementType.binaryType = NrbfBinaryType::String;
     if (type == NrbfRecordType::ArraySinglePrimitive) record.elementType = ReadTypeInfo(NrbfBinaryType::Primitive);
-    if (IsPrimitiveSlot(record.elementType)) {
+    if (record.elementType.binaryType == NrbfBinaryType::Primitive) {
         const std::size_t size = primitiveSizes[static_cast<std::size_t>(record.elementType.primitiveType)];
         cursor_.Require(static_cast<std::size_t>(length) * (size == variableSize ? 1 : size), "primitive array");
     }
     const std::int32_t id = record.objectId;
-    const std::size_t index = AddRecord(std::move(record), id, offset);
-    OpenFrame(index, static_cast<std::size_t>(length), offset);
+    Frame frame{0, static_cast<std::size_t>(length), 0, std::nullopt, record.elementType.binaryType,
+                record.elementType.primitiveType};
+    frame.record = AddRecord(std::move(record), id, offset);
+    OpenFrame(frame, offset);
     return id;
 }
 
@@ -267,9 +280,7 @@ void NrbfReader::ReadLibraryRecord(std::size_t offset) {
     record.offset = offset;
     record.libraryId = cursor_.ReadInt32();
     record.name = cursor_.ReadString();
-    if (!libraries_.emplace(record.libraryId, stream_.records.size()).second) {
-        throw NrbfError("library id " + Number(record.libraryId) + " is used twice", offset);
-    }
+    libraries_.Add(record.libraryId, stream_.records.size());
     AddRecord(std::move(record), 0, offset);
 }
 
@@ -326,13 +337,13 @@ NrbfPrimitiveType NrbfReader::ReadPrimitiveType() {
 }
 
 NrbfPrimitive NrbfReader::ReadPrimitive(NrbfPrimitiveType type) {
-    NrbfPrimitive value;
-    value.type = type;
+    NrbfPrimitive value{type, 0};
     const std::size_t offset = cursor_.Offset();
     if (type == NrbfPrimitiveType::Char) {
         value.bits = cursor_.ReadChar();
     } else if (type == NrbfPrimitiveType::Decimal) {
-        value.text = cursor_.ReadString();
+        value.bits = stream_.decimals.size();
+        stream_.decimals.push_back(cursor_.ReadString());
     } else {
         const std::size_t size = primitiveSizes[static_cast<std::size_t>(type)];
         value.bits = cursor_.ReadUnsigned(size);
@@ -361,71 +372,98 @@ std::size_t NrbfReader::AddRecord(NrbfRecord record, std::int32_t objectId, std:
     if (isObject) {
         // Id 0 never names an object: writers count from 1, and value objects use negative ids.
         if (objectId == 0) throw NrbfError("object id 0 is not valid", offset);
-        if (!objects_.emplace(objectId, index).second) {
-            throw NrbfError("object id " + Number(objectId) + " is used twice", offset);
-        }
+        stream_.objectIds.Add(objectId, index);
     }
     stream_.records.push_back(std::move(record));
     return index;
 }
 
-// Opens a record's slots for filling, within the nesting and value budgets.
-void NrbfReader::OpenFrame(std::size_t record, std::size_t slots, std::size_t offset) {
-    if (slots > limits_.maxValues - valuesUsed_) {
-        throw NrbfError("record with " + Number(static_cast<std::int64_t>(slots)) + " slots is over the value limit",
+// Opens a record's slots for filling, within the nesting and value budgets. A record without
+// slots is complete at once.
+void NrbfReader::OpenFrame(Frame frame, std::size_t offset) {
+    if (frame.count > limits_.maxValues - valuesUsed_) {
+        throw NrbfError("record with " + Number(static_cast<std::int64_t>(frame.count)) +
+                            " slots is over the value limit",
                         offset);
     }
-    valuesUsed_ += slots;
-    if (slots == 0) return;
+    valuesUsed_ += frame.count;
+    if (frame.count == 0) {
+        SetRange(frame.record, stream_.values.size(), 0);
+        return;
+    }
     if (stack_.size() >= limits_.maxDepth) {
         throw NrbfError("records nest deeper than " + Number(static_cast<std::int64_t>(limits_.maxDepth)), offset);
     }
-    // Every non-null slot takes at least one byte, so no more than the bytes left are reserved.
-    Slots(record).reserve(std::min(slots, cursor_.Remaining()));
-    stack_.push_back({record, slots});
+    frame.base = pending_.size();
+    stack_.push_back(frame);
 }
 
-const NrbfMemberType& NrbfReader::SlotType(const Frame& frame) const {
-    const NrbfRecord& record = stream_.records[frame.record];
-    if (const auto* array = std::get_if<NrbfArrayRecord>(&record)) return array->elementType;
-    const auto& object = std::get<NrbfClassRecord>(record);
-    return stream_.layouts[object.layout].memberTypes[object.members.size()];
+// Moves a finished record's values from the pending stack to the stream's value table.
+void NrbfReader::CloseFrame(const Frame& frame) {
+    const auto begin = pending_.begin() + static_cast<std::ptrdiff_t>(frame.base);
+    SetRange(frame.record, stream_.values.size(), frame.count);
+    stream_.values.insert(stream_.values.end(), begin, pending_.end());
+    pending_.erase(begin, pending_.end());
+    stack_.pop_back();
 }
 
-std::vector<NrbfValue>& NrbfReader::Slots(std::size_t record) {
-    NrbfRecord& entry = stream_.records[record];
-    if (auto* array = std::get_if<NrbfArrayRecord>(&entry)) return array->elements;
-    return std::get<NrbfClassRecord>(entry).members;
+void NrbfReader::SetRange(std::size_t record, std::size_t first, std::size_t count) {
+    std::visit([first, count](auto& entry) {
+        if constexpr (requires { entry.first; }) {
+            entry.first = first;
+            entry.count = count;
+        }
+    }, stream_.records[record]);
 }
 
-// After the whole stream is read: the root, every reference and every library id must name
-// something the stream holds.
-void NrbfReader::CheckLinks() const {
-    if (!objects_.contains(stream_.header.rootId)) {
+// After the whole stream is read: ids must be unique, and the root, every reference and every
+// library id must name something the stream holds.
+void NrbfReader::CheckLinks() {
+    CheckUniqueIds();
+    if (!stream_.objectIds.Find(stream_.header.rootId)) {
         throw NrbfError("root object " + Number(stream_.header.rootId) + " is not in the stream", 1);
     }
+    // Layouts are stated in stream order, each by the next class record with a layout of its own.
+    std::size_t nextLayout = 0;
     for (const NrbfRecord& record : stream_.records) {
         if (const auto* object = std::get_if<NrbfClassRecord>(&record)) {
-            const NrbfClassLayout& layout = stream_.layouts[object->layout];
-            if (layout.libraryId) CheckLibrary(*layout.libraryId, object->offset);
-            for (const NrbfMemberType& type : layout.memberTypes) CheckTypeLibrary(type, object->offset);
-            for (const NrbfValue& value : object->members) CheckReference(value, object->offset);
+            if (object->layout == nextLayout) {
+                const NrbfClassLayout& layout = stream_.layouts[nextLayout++];
+                if (layout.libraryId) CheckLibrary(*layout.libraryId, object->offset);
+                for (const NrbfMemberType& type : layout.memberTypes) CheckTypeLibrary(type, object->offset);
+            }
+            CheckReferences(object->first, object->count, object->offset);
         } else if (const auto* array = std::get_if<NrbfArrayRecord>(&record)) {
             CheckTypeLibrary(array->elementType, array->offset);
-            for (const NrbfValue& value : array->elements) CheckReference(value, array->offset);
+            CheckReferences(array->first, array->count, array->offset);
         }
     }
 }
 
-void NrbfReader::CheckReference(const NrbfValue& value, std::size_t offset) const {
-    const auto* reference = std::get_if<NrbfReference>(&value);
-    if (reference && !objects_.contains(reference->id)) {
-        throw NrbfError("reference to object " + Number(reference->id) + " which is not in the stream", offset);
+void NrbfReader::CheckUniqueIds() {
+    stream_.objectIds.Seal();
+    libraries_.Seal();
+    const NrbfIdIndex* indexes[] = {&stream_.objectIds, &libraries_};
+    for (const NrbfIdIndex* index : indexes) {
+        if (const auto repeat = index->FirstRepeat()) {
+            const std::size_t offset = std::visit([](const auto& r) { return r.offset; }, stream_.records[repeat->second]);
+            const char* kind = index == &stream_.objectIds ? "object id " : "library id ";
+            throw NrbfError(kind + Number(repeat->first) + " is used twice", offset);
+        }
+    }
+}
+
+void NrbfReader::CheckReferences(std::size_t first, std::size_t count, std::size_t offset) const {
+    for (std::size_t i = first; i < first + count; ++i) {
+        const auto* reference = std::get_if<NrbfReference>(&stream_.values[i]);
+        if (reference && !stream_.objectIds.Find(reference->id)) {
+            throw NrbfError("reference to object " + Number(reference->id) + " which is not in the stream", offset);
+        }
     }
 }
 
 void NrbfReader::CheckLibrary(std::int32_t libraryId, std::size_t offset) const {
-    if (!libraries_.contains(libraryId)) {
+    if (!libraries_.Find(libraryId)) {
         throw NrbfError("library " + Number(libraryId) + " is not in the stream", offset);
     }
 }

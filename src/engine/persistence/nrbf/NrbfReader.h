@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/persistence/nrbf/NrbfByteReader.h"
+#include "engine/persistence/nrbf/NrbfIdIndex.h"
 #include "engine/persistence/nrbf/NrbfLimits.h"
 #include "engine/persistence/nrbf/NrbfStream.h"
 
@@ -22,10 +24,16 @@ public:
     static NrbfStream Read(std::span<const std::uint8_t> bytes, const NrbfLimits& limits = {});
 
 private:
-    // A record whose member or element slots are still being filled.
+    // A record whose member or element slots are still being filled. Its values so far sit on
+    // the pending stack from `base` on; nested records' values go above them and leave first.
     struct Frame {
         std::size_t record = 0;
         std::size_t count = 0;
+        std::size_t base = 0;
+        // Class records: their layout. Arrays: none, and the element type in the two fields below.
+        std::optional<std::size_t> layout;
+        NrbfBinaryType elementType = NrbfBinaryType::Object;
+        NrbfPrimitiveType elementPrimitive = NrbfPrimitiveType::None;
     };
 
     NrbfReader(std::span<const std::uint8_t> bytes, const NrbfLimits& limits);
@@ -53,12 +61,13 @@ private:
     std::int32_t ReadCount(const char* what);
 
     std::size_t AddRecord(NrbfRecord record, std::int32_t objectId, std::size_t offset);
-    void OpenFrame(std::size_t record, std::size_t slots, std::size_t offset);
-    const NrbfMemberType& SlotType(const Frame& frame) const;
-    std::vector<NrbfValue>& Slots(std::size_t record);
+    void OpenFrame(Frame frame, std::size_t offset);
+    void CloseFrame(const Frame& frame);
+    void SetRange(std::size_t record, std::size_t first, std::size_t count);
 
-    void CheckLinks() const;
-    void CheckReference(const NrbfValue& value, std::size_t offset) const;
+    void CheckLinks();
+    void CheckUniqueIds();
+    void CheckReferences(std::size_t first, std::size_t count, std::size_t offset) const;
     void CheckLibrary(std::int32_t libraryId, std::size_t offset) const;
     void CheckTypeLibrary(const NrbfMemberType& type, std::size_t offset) const;
 
@@ -66,9 +75,10 @@ private:
     NrbfLimits limits_;
     NrbfStream stream_;
     std::vector<Frame> stack_;
-    std::unordered_map<std::int32_t, std::size_t> objects_;
+    std::vector<NrbfValue> pending_;
+    NrbfIdIndex libraries_;
+    // Object ids of the records that stated a class, for the ClassWithId records that follow.
     std::unordered_map<std::int32_t, std::size_t> layoutsByObject_;
-    std::unordered_map<std::int32_t, std::size_t> libraries_;
     std::size_t valuesUsed_ = 0;
 };
 

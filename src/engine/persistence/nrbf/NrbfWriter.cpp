@@ -1,5 +1,7 @@
 #include "engine/persistence/nrbf/NrbfWriter.h"
 
+#include <stdexcept>
+
 #include "engine/persistence/nrbf/NrbfRecordType.h"
 
 namespace tevik {
@@ -83,7 +85,7 @@ void NrbfWriter::Primitive(const NrbfPrimitive& value) {
     if (value.type == NrbfPrimitiveType::Char) {
         Utf8(static_cast<char32_t>(value.bits));
     } else if (value.type == NrbfPrimitiveType::Decimal) {
-        LengthPrefixed(value.text);
+        throw std::invalid_argument("Decimal values are read, never written");
     } else {
         Unsigned(value.bits, fixedSizes[static_cast<std::size_t>(value.type)]);
     }

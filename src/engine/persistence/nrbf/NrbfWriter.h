@@ -28,7 +28,8 @@ public:
     void NullRun(std::int32_t count);
     // A one-dimensional BinaryArray; its elements follow as separate calls.
     void Array(std::int32_t objectId, std::int32_t length, const NrbfMemberType& elementType);
-    // A primitive value inline, as class members of primitive type are written.
+    // A primitive value inline, as class members of primitive type are written. Decimal is
+    // refused: its value lives in the stream it was read from.
     void Primitive(const NrbfPrimitive& value);
     void MessageEnd();
 

@@ -106,21 +106,20 @@ struct PrimitiveCase {
 
 const PrimitiveCase primitiveCases[] = {
     {"True", NrbfPrimitive::Boolean(true)},
-    {"Byte", {NrbfPrimitiveType::Byte, 0xFE, {}}},
-    {"SByte", {NrbfPrimitiveType::SByte, static_cast<std::uint64_t>(-2), {}}},
-    {"AsciiChar", {NrbfPrimitiveType::Char, 'x', {}}},
-    {"TwoByteChar", {NrbfPrimitiveType::Char, 0x15F, {}}},
-    {"ThreeByteChar", {NrbfPrimitiveType::Char, 0x20AC, {}}},
-    {"Decimal", {NrbfPrimitiveType::Decimal, 0, "-12.50"}},
-    {"Double", {NrbfPrimitiveType::Double, 0xC00921FB54442D18, {}}},
-    {"Int16", {NrbfPrimitiveType::Int16, static_cast<std::uint64_t>(-300), {}}},
+    {"Byte", {NrbfPrimitiveType::Byte, 0xFE}},
+    {"SByte", {NrbfPrimitiveType::SByte, static_cast<std::uint64_t>(-2)}},
+    {"AsciiChar", {NrbfPrimitiveType::Char, 'x'}},
+    {"TwoByteChar", {NrbfPrimitiveType::Char, 0x15F}},
+    {"ThreeByteChar", {NrbfPrimitiveType::Char, 0x20AC}},
+    {"Double", {NrbfPrimitiveType::Double, 0xC00921FB54442D18}},
+    {"Int16", {NrbfPrimitiveType::Int16, static_cast<std::uint64_t>(-300)}},
     {"MinInt32", NrbfPrimitive::Int32(INT32_MIN)},
     {"Int64", NrbfPrimitive::Int64(-5'000'000'000)},
-    {"Single", {NrbfPrimitiveType::Single, 0x3FC00000, {}}},
-    {"TimeSpan", {NrbfPrimitiveType::TimeSpan, 36'000'000'000, {}}},
+    {"Single", {NrbfPrimitiveType::Single, 0x3FC00000}},
+    {"TimeSpan", {NrbfPrimitiveType::TimeSpan, 36'000'000'000}},
     {"DateTime", NrbfPrimitive::DateTime(0x88D7'1420'01EC'8000)},
-    {"UInt16", {NrbfPrimitiveType::UInt16, 0xFFFF, {}}},
-    {"UInt32", {NrbfPrimitiveType::UInt32, 0xFFFFFFFF, {}}},
+    {"UInt16", {NrbfPrimitiveType::UInt16, 0xFFFF}},
+    {"UInt32", {NrbfPrimitiveType::UInt32, 0xFFFFFFFF}},
     {"UInt64", NrbfPrimitive::UInt64(0xFFFF'FFFF'FFFF'FFFF)},
 };
 
@@ -135,6 +134,20 @@ TEST_P(NrbfPrimitiveRoundTripTest, ReadsBackWhatTheWriterWrote) {
     out.MessageEnd();
     const NrbfGraph graph = NrbfGraph::Parse(out.Bytes());
     EXPECT_EQ(std::get<NrbfPrimitive>(*graph.Root().Member("v")), value);
+}
+
+// Decimals stand in the stream as text and are kept as that text.
+TEST(NrbfReaderAcceptanceTest, KeepsTheTextOfADecimal) {
+    NrbfWriter out;
+    out.Header(1);
+    out.ClassWithMembersAndTypes(1, Layout("C", {"v"}, {PrimitiveType(NrbfPrimitiveType::Decimal)}));
+    std::vector<std::uint8_t> bytes = out.Take();
+    const std::uint8_t value[] = {6, '-', '1', '2', '.', '5', '0', 11};
+    bytes.insert(bytes.end(), std::begin(value), std::end(value));
+    const NrbfGraph graph = NrbfGraph::Parse(bytes);
+    const auto& decimal = std::get<NrbfPrimitive>(*graph.Root().Member("v"));
+    EXPECT_EQ(decimal.type, NrbfPrimitiveType::Decimal);
+    EXPECT_EQ(graph.Stream().decimals.at(decimal.bits), "-12.50");
 }
 
 INSTANTIATE_TEST_SUITE_P(Primitives, NrbfPrimitiveRoundTripTest, testing::ValuesIn(primitiveCases),

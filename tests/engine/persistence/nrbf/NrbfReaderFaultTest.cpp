@@ -92,7 +92,7 @@ const FaultCase faultCases[] = {
      "object id 0 is not valid"},
     {"DuplicateLibraryId",
      [](StreamBuilder& s, std::size_t& at) {
-         s.Header().Record(RT::BinaryLibrary).Int32(2).Text("A").Mark(at).Record(RT::BinaryLibrary).Int32(2).Text("B");
+         s.Header().Record(RT::BinaryLibrary).Int32(2).Text("A").Mark(at).Record(RT::BinaryLibrary).Int32(2).Text("B").String(1, "x").End();
      },
      "library id 2 is used twice"},
     {"DanglingReference",
