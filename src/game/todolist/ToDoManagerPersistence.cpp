@@ -48,7 +48,7 @@ void ToDoManager::Save() {
     }
     capture.entries = PreferenceKeys::Capture(*anatolianStats);
     SaveQueue::Of(Engine())->Submit(Engine(), std::move(capture));
-    Log("saved" + lastEventTime.ToString(SystemCulture()));
+    WriteLog("saved" + lastEventTime.ToString(SystemCulture()));
 }
 
 // Reads the save back into the controller and the character. A file that cannot be read
@@ -66,11 +66,11 @@ void ToDoManager::Load() {
     PlayerPrefLoad();
 
     const Culture culture = SystemCulture();
-    Log(lastEventTime.ToString(culture));
+    WriteLog(lastEventTime.ToString(culture));
     for (std::size_t i = 0; i < List().size(); ++i) {
         const std::string prefix = "loaded " + std::to_string(i) + "  ";
-        Log(prefix + ActionName(List()[i]->actualAction));
-        Log(prefix + List()[i]->finishTime.ToString(culture));
+        WriteLog(prefix + ActionName(List()[i]->actualAction));
+        WriteLog(prefix + List()[i]->finishTime.ToString(culture));
     }
 }
 
