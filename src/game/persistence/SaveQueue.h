@@ -28,9 +28,6 @@ public:
     // entries. A failure stops at that file, logs a line and passes on; the files before it are
     // already new, the rest of the save is dropped.
     void WriteNow(Services& services);
-    // Drops the waiting save without writing it; the game it belongs to has been erased.
-    void Discard() { pending_.reset(); }
-    bool HasPending() const { return pending_.has_value(); }
 
 private:
     static void Write(const SaveCapture& capture, Services& services);

@@ -67,7 +67,6 @@ TEST_F(SaveQueueTest, ManySavesInAFrameWriteTheLastOnceAtTheEnd) {
     for (const char* name : {"a", "b", "c"})
         EXPECT_EQ(Contents(name), std::string(16, 'x'));
     EXPECT_EQ(services.preferences.GetInt("mark"), 16);
-    EXPECT_FALSE(queue->HasPending());
 
     // The next frame has nothing of its own to write.
     runtime->RunFrame(0.016f);
