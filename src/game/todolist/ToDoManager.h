@@ -173,6 +173,11 @@ public:
     void Load();
     // Erases the saved list and last event time and every preference key.
     static void DeleteSaves(Runtime& engine);
+    // Writes the character's state to the preference store, one entry per key of the table.
+    void PlayerPrefSave();
+    // Reads the character's state back from the preference store; a missing key gives the
+    // store's default.
+    void PlayerPrefLoad();
 
     // Registers the channel the list-done notification is posted on.
     void NotificationChannelCreationAndRegistering();

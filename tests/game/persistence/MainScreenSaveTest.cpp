@@ -1,0 +1,68 @@
+#include "engine/scene/Label.h"
+#include "game/components/TextManager.h"
+#include "game/persistence/PreferenceKeys.h"
+#include "game/persistence/SaveFile.h"
+#include "game/persistence/SaveRecovery.h"
+#include "game/persistence/Serializer.h"
+#include "game/todolist/MainScreenFixture.h"
+
+#include <map>
+
+namespace tevik::testing {
+namespace {
+
+class MainScreenSaveTest : public MainScreenFixture {
+protected:
+    // The language flag is process-wide; later tests find it as the fixture leaves it.
+    ~MainScreenSaveTest() override { StableButtons::language = 0; }
+
+    // The text of the named label in the last pop-up opened.
+    std::string PopUpText(const std::string& child) {
+        GameObject* popUp = manager->textManager->pop_UpHolder;
+        if (!popUp || !popUp->FindChild(child)) return "(no pop-up)";
+        return popUp->FindChild(child)->GetComponentInChildren<Label>()->text;
+    }
+};
+
+// On the shipped main screen: the player reads, in the phone's language, that the saved game
+// could not be read.
+TEST_F(MainScreenSaveTest, ThePlayerIsToldInTheirLanguage) {
+    const std::pair<int, std::pair<const char*, const char*>> languages[] = {
+        {0, {SaveRecovery::UnreadableTextEn, SaveRecovery::UnreadableTitleEn}},
+        {1, {SaveRecovery::UnreadableTextTr, SaveRecovery::UnreadableTitleTr}},
+    };
+    Open();
+    for (const auto& [flag, texts] : languages) {
+        GameUnderWay();
+        StableButtons::language = flag;
+        manager->textManager->popupCount = 0;
+        EXPECT_FALSE(SaveRecovery::LoadOrRecover(*manager)) << "there is no save at all";
+        EXPECT_EQ(PopUpText("Pop Up Text"), texts.first);
+        EXPECT_EQ(PopUpText("TopicHolder"), texts.second);
+        EXPECT_FALSE(preferences.HasKey(PreferenceKeys::Started));
+    }
+}
+
+// A press of "8 Hours" adds sixteen half hours of sleep, each addition saving; the disk sees one
+// write of each file, at the end of the frame, holding all sixteen.
+TEST_F(MainScreenSaveTest, APressOfEightHoursWritesEachFileOnceAtTheEndOfTheFrame) {
+    OpenAndStart();
+    std::map<std::string, int> writes;
+    folder.SetFaultHook([&](DiskDataFolder::WriteStep step, const std::string& path) {
+        writes[path] += step == DiskDataFolder::WriteStep::Create;
+        return 0;
+    });
+    Press("/ToDoPanel/Sleep8");
+    EXPECT_EQ(LogCount("saved" + manager->lastEventTime.ToString(Culture::English)), 16);
+    EXPECT_TRUE(writes.empty()) << "nothing is written inside the frame";
+
+    Frame();
+    for (const SaveFile& file : SaveFiles)
+        EXPECT_EQ(writes[Serializer::PathOf(folder, file.name)], 1) << file.name;
+    const auto saved = Serializer::Load<std::shared_ptr<ActionList>>(folder, SaveFile::ToDoList);
+    ASSERT_EQ(saved->size(), 16u);
+    EXPECT_EQ(saved->back()->actualAction, Actions::sc4Sleeping);
+}
+
+} // namespace
+} // namespace tevik::testing
