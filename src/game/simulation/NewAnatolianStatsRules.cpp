@@ -1,4 +1,5 @@
 #include "engine/runtime/Runtime.h"
+#include "game/persistence/PreferenceKeys.h"
 #include "game/components/TextManager.h"
 #include "game/simulation/NewAnatolianStats.h"
 #include "game/simulation/Proportion.h"

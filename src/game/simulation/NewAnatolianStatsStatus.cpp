@@ -1,4 +1,5 @@
 #include "engine/runtime/Runtime.h"
+#include "game/persistence/PreferenceKeys.h"
 #include "game/components/TextManager.h"
 #include "game/screens/StableButtons.h"
 #include "game/simulation/NewAnatolianStats.h"

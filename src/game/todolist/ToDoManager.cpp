@@ -8,6 +8,8 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Label.h"
 #include "game/components/TextManager.h"
+#include "game/persistence/PreferenceKeys.h"
+#include "game/persistence/SaveRecovery.h"
 #include "game/screens/StableButtons.h"
 #include "game/simulation/NewAnatolianStats.h"
 #include "game/todolist/PhoneCulture.h"
@@ -16,8 +18,6 @@ namespace tevik {
 
 namespace {
 
-// The preference key that marks a game under way; written when the difficulty is chosen.
-constexpr const char* kStartedKey = "Started";
 // The idle action's remaining minutes come from the time away modulo this, not actionMinutes.
 constexpr int kIdleRemainderMinutes = 20;
 
@@ -68,14 +68,13 @@ void ToDoManager::WriteLog(std::string_view line) const {
 
 void ToDoManager::Start() {
     PreferenceStore& preferences = Engine().Platform().preferences;
-    if (!preferences.HasKey(kStartedKey)) {
+    // A save that cannot be read is kept aside and a new game begins, as if none were under way.
+    if (!preferences.HasKey(PreferenceKeys::Started) || !SaveRecovery::LoadOrRecover(*this)) {
         TutorialStart();
         doList->actions = std::make_shared<ActionList>();
-    } else {
-        Load();
     }
     // Tested again: loading restores the state, which may have ended the game.
-    if (preferences.HasKey(kStartedKey)) {
+    if (preferences.HasKey(PreferenceKeys::Started)) {
         if (!CatchUp()) return;
         FillIdleTime();
         Save();

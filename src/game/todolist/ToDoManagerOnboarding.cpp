@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Label.h"
+#include "game/persistence/PreferenceKeys.h"
 #include "game/components/TextManager.h"
 #include "game/screens/StableButtons.h"
 #include "game/simulation/NewAnatolianStats.h"

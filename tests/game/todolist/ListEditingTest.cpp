@@ -95,7 +95,10 @@ TEST_F(ListEditingTest, RemovingTheActionInProgressRestartsItsSuccessorFromNow) 
     EXPECT_EQ(List()[0]->finishTime, At(10, 40));
     EXPECT_EQ(List()[1]->finishTime, At(11, 10));
     EXPECT_EQ(List()[0]->finishTimeString, "3/14/2026 10:40:00 AM") << "the default text form";
-    EXPECT_EQ(log.Lines().back(), "3/14/2026 11:10:00 AM") << "re-timed successors are logged";
+    const auto& lines = log.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "3/14/2026 11:10:00 AM") << "re-timed successors are logged";
+    EXPECT_TRUE(lines.back().starts_with("saved")) << "then the edit is saved";
     EXPECT_EQ(PendingNotificationTime(), At(11, 10));
 }
 

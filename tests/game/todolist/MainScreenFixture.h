@@ -19,6 +19,7 @@
 #include "engine/services/SettableClock.h"
 #include "engine/services/SystemLanguage.h"
 #include "engine/services/TempDataFolder.h"
+#include "game/persistence/PreferenceKeys.h"
 #include "game/GameComponents.h"
 #include "game/screens/StableButtons.h"
 #include "game/simulation/NewAnatolianStats.h"
@@ -62,7 +63,7 @@ protected:
         List().push_back(record);
     }
     // Marks a game under way, so the screen opens as a continuation.
-    void GameUnderWay() { preferences.SetInt("Started", 1); }
+    void GameUnderWay() { preferences.SetInt(PreferenceKeys::Started, 1); }
 
     // Builds the main screen; its start operation runs with the first frame.
     void Open() {
@@ -77,7 +78,16 @@ protected:
         Open();
         Frame();
     }
-    void Frame(float seconds = 1.0f / 60.0f) { runtime->RunFrame(seconds); }
+    // Runs one frame. Before the first, a continued game's list and state as the test set them
+    // up are written to the save files, so the start operation loads them as it would after
+    // a real absence.
+    void Frame(float seconds = 1.0f / 60.0f) {
+        if (runtime->FrameCount() == 0 && preferences.HasKey(PreferenceKeys::Started)) {
+            manager->Save();
+            runtime->Suspend();
+        }
+        runtime->RunFrame(seconds);
+    }
     void Press(const std::string& path) {
         GameObject* object = runtime->Find(path);
         ASSERT_NE(object, nullptr) << path;
