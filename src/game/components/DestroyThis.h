@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace tevik {
+
+class Image;
+class TextManager;
+
+// The closing behaviour of a pop-up copy: its close button gives the pop-up's place under the
+// cap back to the TextManager, and its value slots are listed here for the opener to fill.
+class DestroyThis : public Component {
+public:
+    TextManager* statsHolder = nullptr;
+    std::vector<Image*> AffectedImages;
+    std::vector<Image*> valueBackGrounds;
+
+    void ReadFields(FieldReader& fields) override;
+    // Finds the screen's TextManager.
+    void Awake() override;
+
+    // Releases the pop-up's place under the cap, then destroys the pop-up.
+    void DestroyIt();
+    // Destroys the object without touching the cap.
+    void JustDestroy();
+};
+
+} // namespace tevik

@@ -1,0 +1,328 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneFile.h"
+
+namespace tevik {
+
+class GameObject;
+class Label;
+class NewAnatolianStats;
+
+// Every word the player reads during a game, in Turkish and in English, and the operations that
+// put those words on screen: pop-ups, info-page lines, the brain panel and the end screen.
+// Fields ending in Tr and En are the two members of one message; the language flag of
+// StableButtons picks one at the moment of use, so nothing here is cached by language.
+// Lists hold interchangeable wordings, one of which is drawn at random at every showing.
+class TextManager : public Component {
+public:
+    using Texts = std::vector<std::string>;
+
+    // Fills every family that has a construction default.
+    TextManager();
+
+    void ReadFields(FieldReader& fields) override;
+
+    // ---- screen references
+    GameObject* endGameScreen = nullptr;
+    std::vector<GameObject*> infoSlots;
+    NewAnatolianStats* anatolianStats = nullptr;
+    std::string defaultFont;
+
+    // ---- Pop Up Values
+    std::string DefaultMaskSprite;
+    std::string EnergySprite;
+    std::string MentalHealthSprite;
+    std::string BiologicalHealthSprite;
+    std::string KnowledgeSprite;
+    std::string UpRisingSprite;
+
+    // ---- Info Texts
+    Texts InfoTextsTr, InfoTextsEn;
+
+    // ---- Pop Up
+    GameObject* pop_UpHolder = nullptr;
+    Template pop_UpDefault;
+    GameObject* parentCanvas = nullptr;
+    int popupCount = 0;
+    int popupLimit = 1;
+    bool popupLimitReached = false;
+
+    // ---- Brain Texts Holders
+    Label* lungTextHolder = nullptr;
+    Label* liverTextHolder = nullptr;
+    Label* stomachTextHolder = nullptr;
+    Label* kidneyTextHolder = nullptr;
+    Label* heartTextHolder = nullptr;
+    Label* dopaminTextHolder = nullptr;
+    Label* endorfinTextHolder = nullptr;
+    Label* serotoninTextHolder = nullptr;
+
+    // ---- Random Brain Texts
+    std::string lungTextRndmTr, lungTextRndmEn;
+    std::string liverTextRndmTr, liverTextRndmEn;
+    std::string stomachTextRndmTr, stomachTextRndmEn;
+    std::string kidneyTextRndmTr, kidneyTextRndmEn;
+    std::string heartTextRndmTr, heartTextRndmEn;
+    std::string dopaminTextRndmTr, dopaminTextRndmEn;
+    std::string endorfinTextRndmTr, endorfinTextRndmEn;
+    std::string serotoninTextRndmTr, serotoninTextRndmEn;
+
+    // ---- Brain Texts
+    std::string lungHealthTextTr, lungHealthTextEn;
+    std::string liverHealthTextTr, liverHealthTextEn;
+    std::string stomachHealthTextTr, stomachHealthTextEn;
+    std::string kidneyHealthTextTr, kidneyHealthTextEn;
+    std::string heartHealthTextTr, heartHealthTextEn;
+    std::string dopaminTextTr, dopaminTextEn;
+    std::string serotoninTextTr, serotoninTextEn;
+    std::string endorfinTextTr, endorfinTextEn;
+
+    // ---- Brain 100 Texts (one wording for both languages)
+    std::string lung100text;
+    std::string liver100text;
+    std::string stomach100text;
+    std::string kidney100text;
+    std::string heart100text;
+    std::string dopamin100text;
+    std::string serotonin100text;
+    std::string endorfin100text;
+
+    // ---- Ache Texts
+    Texts ribAcheInfoTextTr, ribAcheInfoTextEn;
+    Texts bellyAcheInfoTextTr, bellyAcheInfoTextEn;
+
+    // ---- Organ Texts
+    Texts heartPopUpTextTr, heartPopUpTextEn;
+    Texts liverPopUpTextTr, liverPopUpTextEn;
+    Texts stomachPopUpTextTr, stomachPopUpTextEn;
+    Texts kidneyPopUpTextTr, kidneyPopUpTextEn;
+    Texts lungPopUpTextTr, lungPopUpTextEn;
+
+    // ---- State Texts
+    Texts knowledgePopUpTr, knowledgePopUpEn;
+    Texts thirstPopUpTr, thirstPopUpEn;
+    std::string happynessInfoTr, happynessInfoEn;
+    Texts boredomPopUpTr, boredomPopUpEn;
+    std::string boredomInfoTr, boredomInfoEn;
+    std::string nervousInfoTr, nervousInfoEn;
+    std::string depressionInfoTr, depressionInfoEn;
+    Texts anxietyPopUpTr, anxietyPopUpEn;
+    std::string anxietyInfoTr, anxietyInfoEn;
+    std::string borderlineInfoTr, borderlineInfoEn;
+    Texts tirednessPopUpTr, tirednessPopUpEn;
+    Texts sleepinessPopUpTr, sleepinessPopUpEn;
+    std::string sleepinessInfoTr, sleepinessInfoEn;
+    std::string insomniaInfoTr, insomniaInfoEn;
+    std::string confusedInfoTr, confusedInfoEn;
+    Texts symptomsPopUpTr, symptomsPopUpEn;
+    std::string symptomsInfoTr, symptomsInfoEn;
+    Texts recoveryPopUpTr, recoveryPopUpEn;
+
+    // ---- End Game Texts
+    std::string deathTitle1Tr, deathTitle1En;
+    std::string deathTitle2Tr, deathTitle2En;
+    std::string deathTitle3Tr, deathTitle3En;
+    std::string deathTitle4Tr, deathTitle4En;
+    std::string endGameTitleTr, endGameTitleEn;
+    std::string endHadMusicTr, endHadMusicEn;
+    std::string endHadPlayTr, endHadPlayEn;
+    std::string endHadReadTr, endHadReadEn;
+    std::string endHadSportTr, endHadSportEn;
+    std::string endHadSocialMediaTr, endHadSocialMediaEn;
+    std::string endHadMoviesTr, endHadMoviesEn;
+    std::string endHadChatTr, endHadChatEn;
+    std::string endHadSeriesTr, endHadSeriesEn;
+    std::string endHadCookTr, endHadCookEn;
+    std::string endHadOrderedFoodTr, endHadOrderedFoodEn;
+    std::string endHadGoneOutTr, endHadGoneOutEn;
+    std::string endHadMaskTr, endHadMaskEn;
+    std::string endHadCigaretteTr, endHadCigaretteEn;
+    std::string endHadSleepTr, endHadSleepEn;
+    std::string endHadTelevisionNewsTr, endHadTelevisionNewsEn;
+    std::string endHadSocialMediaNewsTr, endHadSocialMediaNewsEn;
+    std::string endHadInternetNewsTr, endHadInternetNewsEn;
+
+    // ---- End Game Text Holders
+    Label* hadMusicText = nullptr;
+    Label* hadPlayText = nullptr;
+    Label* hadReadText = nullptr;
+    Label* hadSportText = nullptr;
+    Label* hadSocialMediaText = nullptr;
+    Label* hadMoviesText = nullptr;
+    Label* hadChatText = nullptr;
+    Label* hadSeriesText = nullptr;
+    Label* hadCookText = nullptr;
+    Label* hadOrderFoodText = nullptr;
+    Label* hadGoneOutText = nullptr;
+    Label* hadMasknGlovesText = nullptr;
+    Label* hadCigaretteText = nullptr;
+    Label* hadSleepText = nullptr;
+    Label* hadTelevisionNews = nullptr;
+    Label* hadSocialMediaNews = nullptr;
+    Label* hadInternetNews = nullptr;
+
+    // ---- Addiction Texts
+    Texts quitSmokingPopUpTr, quitSmokingPopUpEn;
+    std::string quitSmokingInfoTr, quitSmokingInfoEn;
+    std::string gameInfoTr, gameInfoEn;
+    std::string televisionInfoTr, televisionInfoEn;
+    std::string socialMediaInfoTr, socialMediaInfoEn;
+    std::string readingInfoTr, readingInfoEn;
+    std::string watchingInfoTr, watchingInfoEn;
+    std::string chatInfoTr, chatInfoEn;
+    std::string musicInfoTr, musicInfoEn;
+
+    // ---- Action Texts
+    Texts sleepFailPopUpTr, sleepFailPopUpEn;
+    Texts sleepInsomniaPopUpTr, sleepInsomniaPopUpEn;
+    Texts sleepSucceedPopUpTr, sleepSucceedPopUpEn;
+    Texts webNewsFailPopUpTr, webNewsFailPopUpEn;
+    Texts webNewsResearchFailPopUpTr, webNewsResearchFailPopUpEn;
+    Texts webNewsSucceedPopUpTr, webNewsSucceedPopUpEn;
+    Texts webTvFailPopUpTr, webTvFailPopUpEn;
+    Texts webTvAddictionPopUpTr, webTvAddictionPopUpEn;
+    Texts webTvSucceedPopUpTr, webTvSucceedPopUpEn;
+    Texts webSocialMediaFailPopUpTr, webSocialMediaFailPopUpEn;
+    Texts webSocialMediaAddictionPopUpTr, webSocialMediaAddictionPopUpEn;
+    Texts webSocialMediaSucceedPopUpTr, webSocialMediaSucceedPopUpEn;
+    Texts killingTimeFailPopUpTr, killingTimeFailPopUpEn;
+    Texts killingTimeSucceedPopUpTr, killingTimeSucceedPopUpEn;
+    Texts watchingMoviesFailPopUpTr, watchingMoviesFailPopUpEn;
+    Texts watchingMoviesAddictionPopUpTr, watchingMoviesAddictionPopUpEn;
+    Texts watchingMoviesSucceedPopUpTr, watchingMoviesSucceedPopUpEn;
+    Texts watchingSeriesFailPopUpTr, watchingSeriesFailPopUpEn;
+    Texts watchingSeriesAddictionPopUpTr, watchingSeriesAddictionPopUpEn;
+    Texts watchingSeriesSucceedPopUpTr, watchingSeriesSucceedPopUpEn;
+    Texts socialMediaFailPopUpTr, socialMediaFailPopUpEn;
+    Texts socialMediaAddictionPopUpTr, socialMediaAddictionPopUpEn;
+    Texts socialMediaSucceedPopUpTr, socialMediaSucceedPopUpEn;
+    Texts playingGamesFailPopUpTr, playingGamesFailPopUpEn;
+    Texts playingGamesAddictionPopUpTr, playingGamesAddictionPopUpEn;
+    Texts playingGamesSucceedPopUpTr, playingGamesSucceedPopUpEn;
+    Texts musicAddictionPopUpTr, musicAddictionPopUpEn;
+    Texts musicSucceedPopUpTr, musicSucceedPopUpEn;
+    Texts musicplusSucceedPopUpTr, musicplusSucceedPopUpEn;
+    Texts chatAddictionPopUpTr, chatAddictionPopUpEn;
+    Texts chatSucceedPopUpTr, chatSucceedPopUpEn;
+    Texts readingBooksFailPopUpTr, readingBooksFailPopUpEn;
+    Texts readingBooksAddictionPopUpTr, readingBooksAddictionPopUpEn;
+    Texts readingBooksSucceedPopUpTr, readingBooksSucceedPopUpEn;
+    Texts sportFailPopUpTr, sportFailPopUpEn;
+    Texts sportSucceedPopUpTr, sportSucceedPopUpEn;
+    Texts smokingFailPopUpTr, smokingFailPopUpEn;
+    Texts smokingSucceedPopUpTr, smokingSucceedPopUpEn;
+    Texts orderinFoodFailPopUpTr, orderinFoodFailPopUpEn;
+    Texts orderinFoodSucceedPopUpTr, orderinFoodSucceedPopUpEn;
+    Texts eatingFoodFailPopUpTr, eatingFoodFailPopUpEn;
+    Texts eatingFoodSucceedPopUpTr, eatingFoodSucceedPopUpEn;
+    Texts cookingFoodFailPopUpTr, cookingFoodFailPopUpEn;
+    Texts cookingFoodSucceedPopUpTr, cookingFoodSucceedPopUpEn;
+    Texts onlineWaterFailPopUpTr, onlineWaterFailPopUpEn;
+    Texts onlineWaterFulfillPopUpTr, onlineWaterFulfillPopUpEn;
+    Texts onlineWaterSucceedPopUpTr, onlineWaterSucceedPopUpEn;
+    Texts onlineFoodFailPopUpTr, onlineFoodFailPopUpEn;
+    Texts onlineFoodFulfillPopUpTr, onlineFoodFulfillPopUpEn;
+    Texts onlineFoodSucceedPopUpTr, onlineFoodSucceedPopUpEn;
+    Texts onlineShoppingFailPopUpTr, onlineShoppingFailPopUpEn;
+    Texts onlineShoppingSucceedPopUpTr, onlineShoppingSucceedPopUpEn;
+    Texts onlineGlovesFailPopUpTr, onlineGlovesFailPopUpEn;
+    Texts onlineGlovesSucceedPopUpTr, onlineGlovesSucceedPopUpEn;
+    Texts outFoodShoppingFailPopUpTr, outFoodShoppingFailPopUpEn;
+    Texts outFoodShoppingFulfillPopUpTr, outFoodShoppingFulfillPopUpEn;
+    Texts outFoodShoppingSucceedPopUpTr, outFoodShoppingSucceedPopUpEn;
+    Texts outWaterShoppingFailPopUpTr, outWaterShoppingFailPopUpEn;
+    Texts outWaterShoppingFulfillPopUpTr, outWaterShoppingFulfillPopUpEn;
+    Texts outWaterShoppingSucceedPopUpTr, outWaterShoppingSucceedPopUpEn;
+    Texts outGlovesShoppingWMaskPopUpTr, outGlovesShoppingWMaskPopUpEn;
+    Texts outGlovesShoppingWoutMaskPopUpTr, outGlovesShoppingWoutMaskPopUpEn;
+    Texts outMeetingPopUpTr, outMeetingPopUpEn;
+
+    // ---- Tutorial texts, in the language of the moment of reading
+    std::string WelcomingText() const;
+    std::string EnergyBarText() const;
+    std::string HungerBarText() const;
+    std::string SleepinessBarText() const;
+    std::string InfoButtonText() const;
+    std::string ToDoButtonText() const;
+    std::string MaskButtonText() const;
+    std::string CurrEventText() const;
+    std::string DifficultyText() const;
+    std::string GotItText() const;
+    std::string WelcomingTopicText() const;
+    std::string EnergyTopicText() const;
+    std::string HungerTopicText() const;
+    std::string SleepinessTopicText() const;
+    std::string InfoTopicText() const;
+    std::string ToDoTopicText() const;
+    std::string MaskTopicText() const;
+    std::string CurrEventTopicText() const;
+    std::string DifficultyTopicText() const;
+
+    // ---- Pop-ups and the info page
+    // Opens a pop-up with one of the wordings and the title ("" for none), within the cap.
+    void CreatePop_UP(const std::vector<std::string>& pop_UpText, const std::string& topicString);
+    // The same, marking each non-zero value with its picture and an up or down arrow.
+    void CreatePop_UP(const std::vector<std::string>& pop_UpText, const std::string& topicString,
+                      int energy, int physicalHealth, int mentalHealth, int knowledge);
+    // Opens the hints pop-up; bound to a button.
+    void CreateInfoPop_Up();
+    // Writes the line into the first empty info-page slot; a full page drops it.
+    void ShowOnInfo(const std::string& infoString);
+    // Clears the first info-page slot that shows exactly this line.
+    void HideOnInfo(const std::string& infoString);
+
+    // ---- Messages of the simulation
+    // The pop-up for the outcome `joe` of a finished action.
+    void ActionTexts(const std::string& action, const std::string& joe, int energy,
+                     int physicalHealth, int mentalHealth, int knowledge);
+    void ThirstTexts(const std::string& joe);
+    void AcheTexts(const std::string& acheType, const std::string& joe);
+    void OrganTexts(const std::string& organ, const std::string& joe);
+    // Moods and states; the key "Death" with an end code fills the end screen's title.
+    void StateTexts(const std::string& stateName, const std::string& joe);
+    void AddictionTexts(const std::string& addiction, const std::string& joe);
+    void Brain100InfoTexts();
+    void Brain70InfoTexts();
+    void Brain50InfoTexts();
+    // Advice on smoking for a smoker (true) or a non-smoker (false); bound to a button.
+    void SmokingAfterPopUp(bool x);
+    // Opens a pop-up with random value marks, to look at the value slots.
+    void Testing();
+    // Writes the seventeen summary lines of the end screen from the character's counters.
+    void EndGameTexts();
+
+private:
+    // ---- Action Titles (fixed at construction, not set by the scene)
+    std::string sleepTitleTextTr, sleepTitleTextEn;
+    std::string webNewsTitleTextTr, webNewsTitleTextEn;
+    std::string webTvTitleTextTr, webTvTitleTextEn;
+    std::string webSocialMediaTitleTextTr, webSocialMediaTitleTextEn;
+    std::string killingTimeTitleTextTr, killingTimeTitleTextEn;
+    std::string watchingMoviesTitleTextTr, watchingMoviesTitleTextEn;
+    std::string watchingSeriesTitleTextTr, watchingSeriesTitleTextEn;
+    std::string socialMediaTitleTextTr, socialMediaTitleTextEn;
+    std::string playingGamesTitleTextTr, playingGamesTitleTextEn;
+    std::string musicTitleTextTr, musicTitleTextEn;
+    std::string musicplusTitleTextTr, musicplusTitleTextEn;
+    std::string chatTitleTextTr, chatTitleTextEn;
+    std::string readingBooksTitleTextTr, readingBooksTitleTextEn;
+    std::string sportTitleTextTr, sportTitleTextEn;
+    std::string smokingTitleTextTr, smokingTitleTextEn;
+    std::string orderinFoodTitleTextTr, orderinFoodTitleTextEn;
+    std::string eatingFoodTitleTextTr, eatingFoodTitleTextEn;
+    std::string cookingFoodTitleTextTr, cookingFoodTitleTextEn;
+    std::string onlineWaterTitleTextTr, onlineWaterTitleTextEn;
+    std::string onlineFoodTitleTextTr, onlineFoodTitleTextEn;
+    std::string onlineShoppingTitleTextTr, onlineShoppingTitleTextEn;
+    std::string onlineGlovesTitleTextTr, onlineGlovesTitleTextEn;
+    std::string outFoodShoppingTitleTextTr, outFoodShoppingTitleTextEn;
+    std::string outWaterShoppingTitleTextTr, outWaterShoppingTitleTextEn;
+    std::string outGlovesShoppingTitleTextTr, outGlovesShoppingTitleTextEn;
+    std::string outMeetingTitleTextTr, outMeetingTitleTextEn;
+};
+
+} // namespace tevik

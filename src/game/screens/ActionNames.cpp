@@ -1,0 +1,8 @@
+#include "game/screens/ActionNames.h"
+
+namespace tevik {
+
+// The display names arrive with the screens.
+void ActionNames::GetActionNames() {}
+
+} // namespace tevik
