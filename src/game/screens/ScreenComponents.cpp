@@ -9,6 +9,7 @@
 #include "game/screens/PluckedNote.h"
 #include "game/screens/ReadMeForFucksSake.h"
 #include "game/screens/ResetPref.h"
+#include "game/screens/StableButtons.h"
 #include "game/screens/TutorialScript.h"
 
 namespace tevik {
@@ -66,6 +67,8 @@ void RegisterEarlierEventList(ComponentRegistry& components) {
 
 // Components of bars, list slots, menu, start screen and small scene behaviours.
 void RegisterScreenComponents(ComponentRegistry& components, DumpRegistry&) {
+    components.Register<StableButtons>("StableButtons");
+    components.Operation<StableButtons>("StableButtons", "EquipMask", &StableButtons::EquipMask);
     RegisterMenu(components);
     RegisterSmallBehaviours(components);
     RegisterEarlierEventList(components);
