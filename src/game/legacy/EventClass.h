@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "game/legacy/eventType.h"
+
+#include <string>
 
 namespace tevik {
 

@@ -1,9 +1,9 @@
 #include "game/legacy/EventDisplays.h"
 
-#include <array>
-
 #include "engine/scene/FieldReader.h"
 #include "game/screens/SlotView.h"
+
+#include <array>
 
 namespace tevik {
 
@@ -32,14 +32,19 @@ void EventDisplays::ReadFields(FieldReader& fields) {
     pictures.ReadFields(fields);
 }
 
-void EventDisplays::GetOrderForToDo() { Refresh(); }
+void EventDisplays::GetOrderForToDo() {
+    Refresh();
+}
 
-void EventDisplays::GetOrderForKnowledge() { Refresh(); }
+void EventDisplays::GetOrderForKnowledge() {
+    Refresh();
+}
 
 // Draws the entry this slot stands for, or free time when the list is shorter.
 void EventDisplays::Refresh() {
     SlotView slot(Owner());
-    if (!eventSaver || order < 0 || static_cast<std::size_t>(order) >= eventSaver->timesList.size()) {
+    if (!eventSaver || order < 0 ||
+        static_cast<std::size_t>(order) >= eventSaver->timesList.size()) {
         slot.ShowEmpty(pictures.emptyBackground, "Free Time");
         return;
     }
@@ -48,6 +53,7 @@ void EventDisplays::Refresh() {
         if (look.group != entry.eventType) continue;
         slot.SetPicture(pictures.*look.picture);
         slot.SetLabelColour(look.labelColour);
+        break;
     }
     // The earlier list showed times on the 12-hour clock without the day half.
     slot.SetTexts(entry.eventName, entry.finishTime.Format("hh':'mm':'ss", Culture::English));

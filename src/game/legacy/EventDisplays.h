@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/Component.h"
 #include "game/legacy/EventSaver.h"
 #include "game/screens/SlotPictures.h"
+
+#include <memory>
 
 namespace tevik {
 

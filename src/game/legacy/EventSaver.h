@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/runtime/Asset.h"
 #include "game/legacy/EventTimes.h"
+
+#include <vector>
 
 namespace tevik {
 

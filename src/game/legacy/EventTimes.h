@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/time/DateTime.h"
 #include "game/legacy/eventType.h"
+
+#include <string>
 
 namespace tevik {
 

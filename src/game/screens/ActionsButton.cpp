@@ -1,11 +1,11 @@
 #include "game/screens/ActionsButton.h"
 
-#include <array>
-
 #include "engine/scene/Animator.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "game/screens/AnimatorStates.h"
+
+#include <array>
 
 namespace tevik {
 
@@ -46,7 +46,8 @@ void ActionsButton::ReadFields(FieldReader& fields) {
 }
 
 void ActionsButton::Show(const std::vector<GameObject*>& objects, bool active) {
-    for (GameObject* object : objects) object->SetActive(active);
+    for (GameObject* object : objects)
+        object->SetActive(active);
 }
 
 void ActionsButton::OpenCategories(bool active) {
@@ -59,7 +60,8 @@ void ActionsButton::OpenCategories(bool active) {
     BT_Animations();
 }
 
-void ActionsButton::OpenPanel(const std::vector<GameObject*>& panel, bool active, bool animateIcons) {
+void ActionsButton::OpenPanel(const std::vector<GameObject*>& panel, bool active,
+                              bool animateIcons) {
     if (!active) {
         Show(panel, false);
         return;
@@ -75,17 +77,29 @@ void ActionsButton::OpenPanel(const std::vector<GameObject*>& panel, bool active
 }
 
 // The killing-time panel's two icons move when it opens.
-void ActionsButton::OpenKillingTimes(bool active) { OpenPanel(killingTimes, active, true); }
+void ActionsButton::OpenKillingTimes(bool active) {
+    OpenPanel(killingTimes, active, true);
+}
 
-void ActionsButton::OpenSelfCare(bool active) { OpenPanel(selfCare, active, false); }
+void ActionsButton::OpenSelfCare(bool active) {
+    OpenPanel(selfCare, active, false);
+}
 
-void ActionsButton::OpenOuts(bool active) { OpenPanel(outs, active, false); }
+void ActionsButton::OpenOuts(bool active) {
+    OpenPanel(outs, active, false);
+}
 
-void ActionsButton::OpenOnline(bool active) { OpenPanel(onlines, active, false); }
+void ActionsButton::OpenOnline(bool active) {
+    OpenPanel(onlines, active, false);
+}
 
-void ActionsButton::OpenNews(bool active) { OpenPanel(news, active, false); }
+void ActionsButton::OpenNews(bool active) {
+    OpenPanel(news, active, false);
+}
 
-void ActionsButton::OpenSleepHours(bool active) { Show(sleepHourButtons, active); }
+void ActionsButton::OpenSleepHours(bool active) {
+    Show(sleepHourButtons, active);
+}
 
 void ActionsButton::CloseAll() {
     OpenCategories(false);
@@ -101,7 +115,8 @@ void ActionsButton::CloseAll() {
 
 void ActionsButton::BT_Animations() {
     for (const EntranceField& entrance : kEntranceFields)
-        for (Animator* button : this->*entrance.buttons) AnimatorStates::Play(*button, entrance.state);
+        for (Animator* button : this->*entrance.buttons)
+            AnimatorStates::Play(*button, entrance.state);
 }
 
 } // namespace tevik

@@ -1,8 +1,8 @@
 #include "game/screens/AnimatorStates.h"
 
-#include <vector>
-
 #include "engine/scene/Animator.h"
+
+#include <vector>
 
 namespace tevik {
 
@@ -10,7 +10,8 @@ void AnimatorStates::Play(Animator& animator, const std::string& state) {
     std::vector<std::string> others;
     for (const auto& [parameter, value] : animator.Parameters())
         if (value && parameter != state) others.push_back(parameter);
-    for (const auto& parameter : others) animator.SetBool(parameter, false);
+    for (const auto& parameter : others)
+        animator.SetBool(parameter, false);
     animator.SetBool(state, true);
 }
 

@@ -4,6 +4,8 @@
 
 namespace tevik {
 
-void DestroyGameobject::DestroyIt() { Engine().Destroy(Owner()); }
+void DestroyGameobject::DestroyIt() {
+    Engine().Destroy(Owner());
+}
 
 } // namespace tevik

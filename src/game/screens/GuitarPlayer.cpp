@@ -40,10 +40,14 @@ void GuitarPlayer::PickANote() {
 }
 
 void GuitarPlayer::ChangeSong() {
-    if (currentSong == song1) currentSong = song2;
-    else if (currentSong == song2) currentSong = song1;
-    for (AudioSource* note : notesInOrder) note->Stop();
-    for (AudioSource* note : notesInOrder2) note->Stop();
+    if (currentSong == song1)
+        currentSong = song2;
+    else if (currentSong == song2)
+        currentSong = song1;
+    for (AudioSource* note : notesInOrder)
+        note->Stop();
+    for (AudioSource* note : notesInOrder2)
+        note->Stop();
     order = 0;
 }
 

@@ -16,7 +16,9 @@ std::vector<float> PluckShape(std::size_t length) {
     const float pickAt = static_cast<float>(length) / 5.0f;
     for (std::size_t i = 0; i < length; ++i) {
         const float x = static_cast<float>(i);
-        shape[i] = x < pickAt ? x / pickAt : (static_cast<float>(length) - x) / (static_cast<float>(length) - pickAt);
+        shape[i] = x < pickAt
+                       ? x / pickAt
+                       : (static_cast<float>(length) - x) / (static_cast<float>(length) - pickAt);
         shape[i] -= 0.5f;
     }
     return shape;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/services/AudioOutput.h"
+
+#include <memory>
 
 namespace tevik {
 

@@ -4,6 +4,8 @@
 
 namespace tevik {
 
-void ResetPref::DeleteKey() { Engine().Platform().preferences.DeleteKey("Started"); }
+void ResetPref::DeleteKey() {
+    Engine().Platform().preferences.DeleteKey("Started");
+}
 
 } // namespace tevik

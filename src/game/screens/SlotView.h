@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Math.h"
+
+#include <string>
 
 namespace tevik {
 
