@@ -24,6 +24,16 @@ std::vector<float> PluckShape(std::size_t length) {
     return shape;
 }
 
+// Ramps the last few milliseconds down to silence, so a note cut short does not click.
+void FadeOut(std::vector<std::int16_t>& samples) {
+    const std::size_t ramp = std::min<std::size_t>(samples.size(), PluckedString::SampleRate / 100);
+    for (std::size_t i = 0; i < ramp; ++i) {
+        auto& sample = samples[samples.size() - 1 - i];
+        sample =
+            static_cast<std::int16_t>(sample * static_cast<float>(i) / static_cast<float>(ramp));
+    }
+}
+
 } // namespace
 
 std::shared_ptr<AudioClip> PluckedString::Synthesize(float frequency, float seconds) {
@@ -36,8 +46,8 @@ std::shared_ptr<AudioClip> PluckedString::Synthesize(float frequency, float seco
     clip->samples.reserve(total);
     // Each pass averages neighbouring samples of the delay line: the string loses its high
     // partials first and dies away. The damping keeps long notes from ringing on.
-    constexpr float damping = 0.996f;
-    constexpr float loudness = 0.6f * 32767.0f;
+    constexpr float damping = 0.99f;
+    constexpr float loudness = 0.8f * 32767.0f;
     for (std::size_t n = 0; n < total; ++n) {
         const std::size_t i = n % period;
         const float current = line[i];
@@ -45,6 +55,7 @@ std::shared_ptr<AudioClip> PluckedString::Synthesize(float frequency, float seco
         clip->samples.push_back(static_cast<std::int16_t>(std::lround(current * loudness)));
         line[i] = damping * 0.5f * (current + next);
     }
+    FadeOut(clip->samples);
     return clip;
 }
 

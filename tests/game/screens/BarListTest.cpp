@@ -1,9 +1,10 @@
-#include <sstream>
+#include "game/screens/BarList.h"
 
 #include "game/screens/Bar.h"
-#include "game/screens/BarList.h"
-#include "game/simulation/NewAnatolianStats.h"
 #include "game/screens/ScreenFixture.h"
+#include "game/simulation/NewAnatolianStats.h"
+
+#include <sstream>
 
 namespace tevik {
 namespace {
@@ -40,17 +41,20 @@ const std::vector<BarSpec> kBarSpecs{
 std::string PanelScene() {
     std::ostringstream objects;
     std::ostringstream fields;
-    fields << R"("type": "BarList", "anatolianStats": "/Character", "currentState": "/Bars/currentState",)"
-           << R"( "money": "/Bars/money", "dayCounter": "/Bars/dayCounter")";
+    fields
+        << R"("type": "BarList", "anatolianStats": "/Character", "currentState": "/Bars/currentState",)"
+        << R"( "money": "/Bars/money", "dayCounter": "/Bars/dayCounter")";
     objects << R"({"name": "currentState", "components": [{"type": "Label", "text": "Calm"}]},)"
             << R"({"name": "money", "components": [{"type": "Label"}]},)"
             << R"({"name": "dayCounter", "components": [{"type": "Label"}]})";
     for (const BarSpec& spec : kBarSpecs) {
-        objects << R"(,{"name": ")" << spec.bar << R"(", "components": [{"type": "Image", "fillAmount": 0.5},)"
+        objects << R"(,{"name": ")" << spec.bar
+                << R"(", "components": [{"type": "Image", "fillAmount": 0.5},)"
                 << R"({"type": "Bar", "fillingImage": "/Bars/)" << spec.bar << R"("}]})";
-        objects << R"(,{"name": ")" << spec.percentage << R"(", "components": [{"type": "Label"}]})";
-        fields << R"(, ")" << spec.bar << R"(": "/Bars/)" << spec.bar << R"(", ")" << spec.percentage
-               << R"(": "/Bars/)" << spec.percentage << '"';
+        objects << R"(,{"name": ")" << spec.percentage
+                << R"(", "components": [{"type": "Label"}]})";
+        fields << R"(, ")" << spec.bar << R"(": "/Bars/)" << spec.bar << R"(", ")"
+               << spec.percentage << R"(": "/Bars/)" << spec.percentage << '"';
         if (!spec.caption) continue;
         objects << R"(,{"name": ")" << spec.caption << R"(", "components": [{"type": "Label"}]})";
         fields << R"(, ")" << spec.caption << R"(": "/Bars/)" << spec.caption << '"';
@@ -82,33 +86,46 @@ TEST(BarListPercentage, TruncatesTheSinglePrecisionShare) {
         const char* turkish;
     };
     const Case cases[] = {
-        {33, 100, "33%", "%33"},   {2, 3, "66%", "%66"},       {53, 100, "52%", "%52"},
-        {59, 100, "58%", "%58"},   {530, 1000, "52%", "%52"},  {106, 200, "52%", "%52"},
+        {33, 100, "33%", "%33"},      {2, 3, "66%", "%66"},         {53, 100, "52%", "%52"},
+        {59, 100, "58%", "%58"},      {530, 1000, "52%", "%52"},    {106, 200, "52%", "%52"},
         {1000, 1000, "100%", "%100"}, {1250, 1000, "125%", "%125"}, {-30, 120, "-25%", "%-25"},
-        {0, 144, "0%", "%0"},      {97, 96, "101%", "%101"},
+        {0, 144, "0%", "%0"},         {97, 96, "101%", "%101"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BarList::PercentageText(c.value, c.maximum, false), c.english) << c.value << "/" << c.maximum;
-        EXPECT_EQ(BarList::PercentageText(c.value, c.maximum, true), c.turkish) << c.value << "/" << c.maximum;
+        EXPECT_EQ(BarList::PercentageText(c.value, c.maximum, false), c.english)
+            << c.value << "/" << c.maximum;
+        EXPECT_EQ(BarList::PercentageText(c.value, c.maximum, true), c.turkish)
+            << c.value << "/" << c.maximum;
     }
 }
 
 // Each bar must read its own stat: distinct values show which label got which.
 TEST_F(BarListTest, EveryBarShowsItsOwnStatAgainstItsOwnMaximum) {
     int NewAnatolianStats::*const values[] = {
-        &NewAnatolianStats::energy,        &NewAnatolianStats::hunger,       &NewAnatolianStats::melatonin,
-        &NewAnatolianStats::waterStok,     &NewAnatolianStats::foodStok,     &NewAnatolianStats::cookedFoodStok,
-        &NewAnatolianStats::biologicHealth, &NewAnatolianStats::mentalHealth, &NewAnatolianStats::liverHealth,
-        &NewAnatolianStats::heartHealth,   &NewAnatolianStats::stomachHealth, &NewAnatolianStats::kidneyHealth,
-        &NewAnatolianStats::lungHealth,    &NewAnatolianStats::dopamin,      &NewAnatolianStats::serotonin,
-        &NewAnatolianStats::endorfin};
-    int NewAnatolianStats::*const maxima[] = {
-        &NewAnatolianStats::energyMax,      &NewAnatolianStats::hungerMax,        &NewAnatolianStats::melatoninMax,
-        &NewAnatolianStats::waterStokMax,   &NewAnatolianStats::foodStokMax,      &NewAnatolianStats::cookedFoodStokMax,
-        nullptr,                            nullptr,                              &NewAnatolianStats::liverHealthMax,
-        &NewAnatolianStats::heartHealthMax, &NewAnatolianStats::stomachHealthMax, &NewAnatolianStats::kidneyHealthMax,
-        &NewAnatolianStats::lungHealthMax,  &NewAnatolianStats::dopaminMax,       &NewAnatolianStats::serotoninMax,
-        &NewAnatolianStats::endorfinMax};
+        &NewAnatolianStats::energy,         &NewAnatolianStats::hunger,
+        &NewAnatolianStats::melatonin,      &NewAnatolianStats::waterStok,
+        &NewAnatolianStats::foodStok,       &NewAnatolianStats::cookedFoodStok,
+        &NewAnatolianStats::biologicHealth, &NewAnatolianStats::mentalHealth,
+        &NewAnatolianStats::liverHealth,    &NewAnatolianStats::heartHealth,
+        &NewAnatolianStats::stomachHealth,  &NewAnatolianStats::kidneyHealth,
+        &NewAnatolianStats::lungHealth,     &NewAnatolianStats::dopamin,
+        &NewAnatolianStats::serotonin,      &NewAnatolianStats::endorfin};
+    int NewAnatolianStats::*const maxima[] = {&NewAnatolianStats::energyMax,
+                                              &NewAnatolianStats::hungerMax,
+                                              &NewAnatolianStats::melatoninMax,
+                                              &NewAnatolianStats::waterStokMax,
+                                              &NewAnatolianStats::foodStokMax,
+                                              &NewAnatolianStats::cookedFoodStokMax,
+                                              nullptr,
+                                              nullptr,
+                                              &NewAnatolianStats::liverHealthMax,
+                                              &NewAnatolianStats::heartHealthMax,
+                                              &NewAnatolianStats::stomachHealthMax,
+                                              &NewAnatolianStats::kidneyHealthMax,
+                                              &NewAnatolianStats::lungHealthMax,
+                                              &NewAnatolianStats::dopaminMax,
+                                              &NewAnatolianStats::serotoninMax,
+                                              &NewAnatolianStats::endorfinMax};
     for (std::size_t i = 0; i < kBarSpecs.size(); ++i) {
         if (maxima[i]) stats->*maxima[i] = 400;
         stats->*values[i] = static_cast<int>(i + 1) * 4;
@@ -119,7 +136,8 @@ TEST_F(BarListTest, EveryBarShowsItsOwnStatAgainstItsOwnMaximum) {
     panel->UpdateBar();
     for (std::size_t i = 0; i < kBarSpecs.size(); ++i) {
         EXPECT_EQ(Label(kBarSpecs[i].percentage), std::to_string(i + 1) + "%") << kBarSpecs[i].bar;
-        EXPECT_FLOAT_EQ(Fill(kBarSpecs[i].bar), static_cast<float>(i + 1) / 100.0f) << kBarSpecs[i].bar;
+        EXPECT_FLOAT_EQ(Fill(kBarSpecs[i].bar), static_cast<float>(i + 1) / 100.0f)
+            << kBarSpecs[i].bar;
     }
 }
 
@@ -148,9 +166,11 @@ TEST_F(BarListTest, TheFirstMoodThatHoldsWins) {
         {{&S::isHappy}, "Happy", "Mutlu"},
     };
     for (const Case& c : cases) {
-        for (auto flag : {&S::isTerrified, &S::isDepressed, &S::isNervous, &S::isBored, &S::isHappy})
+        for (auto flag :
+             {&S::isTerrified, &S::isDepressed, &S::isNervous, &S::isBored, &S::isHappy})
             stats->*flag = false;
-        for (auto flag : c.flags) stats->*flag = true;
+        for (auto flag : c.flags)
+            stats->*flag = true;
         StableButtons::language = 0;
         panel->UpdateBar();
         EXPECT_EQ(Label("currentState"), c.english);
@@ -171,8 +191,8 @@ TEST_F(BarListTest, WithNoMoodTheLabelKeepsItsText) {
 }
 
 TEST_F(BarListTest, TheDayCounterCountsWholeDaysOfFortyEightSteps) {
-    const std::pair<int, const char*> cases[] = {{0, "0"}, {3, "0"}, {47, "0"}, {48, "1"}, {95, "1"}, {96, "2"},
-                                                 {2160, "45"}};
+    const std::pair<int, const char*> cases[] = {{0, "0"},  {3, "0"},  {47, "0"},   {48, "1"},
+                                                 {95, "1"}, {96, "2"}, {2160, "45"}};
     for (const auto& [steps, day] : cases) {
         stats->daysCount = steps;
         StableButtons::language = 0;

@@ -1,8 +1,8 @@
-#include <sstream>
-
 #include "game/screens/ActionDisplayers.h"
 #include "game/screens/ActionNames.h"
 #include "game/screens/ScreenFixture.h"
+
+#include <sstream>
 
 namespace tevik {
 namespace {
@@ -14,7 +14,8 @@ std::string SlotsScene() {
     std::ostringstream slots;
     for (int i = 0; i < kSlots; ++i) {
         if (i > 0) slots << ',';
-        slots << R"({"name": "Slot)" << i << R"(", "components": [{"type": "Image", "picture": "start.svg"},)"
+        slots << R"({"name": "Slot)" << i
+              << R"(", "components": [{"type": "Image", "picture": "start.svg"},)"
               << R"({"type": "ActionDisplayers", "eventSaver": "ToDoList", "order": )" << i << ','
               << R"("killingtimeBackground": "kt.svg", "selfcareBackground": "sc.svg",)"
               << R"("orderBackground": "online.svg", "outBackground": "out.svg",)"
@@ -43,13 +44,20 @@ protected:
     // The screen refresh as the controller runs it: names first, then every slot.
     void Refresh() {
         Get<ActionNames>("/Names").GetActionNames();
-        for (int i = 0; i < kSlots; ++i) Slot(i).GetOrderForToDo();
+        for (int i = 0; i < kSlots; ++i)
+            Slot(i).GetOrderForToDo();
     }
-    ActionDisplayers& Slot(int i) const { return Get<ActionDisplayers>("/Slot" + std::to_string(i)); }
+    ActionDisplayers& Slot(int i) const {
+        return Get<ActionDisplayers>("/Slot" + std::to_string(i));
+    }
     std::string Name(int i) const { return Text("/Slot" + std::to_string(i) + "/EventName"); }
     std::string Time(int i) const { return Text("/Slot" + std::to_string(i) + "/EventFinishTime"); }
-    Color Colour(int i) const { return Get<Label>("/Slot" + std::to_string(i) + "/EventName").color; }
-    Color TimeColour(int i) const { return Get<Label>("/Slot" + std::to_string(i) + "/EventFinishTime").color; }
+    Color Colour(int i) const {
+        return Get<Label>("/Slot" + std::to_string(i) + "/EventName").color;
+    }
+    Color TimeColour(int i) const {
+        return Get<Label>("/Slot" + std::to_string(i) + "/EventFinishTime").color;
+    }
     std::string Picture(int i) const { return Get<Image>("/Slot" + std::to_string(i)).picture; }
 
     std::shared_ptr<ToDoList> list;
@@ -77,11 +85,13 @@ TEST_F(ListSlotsTest, TwoActionsFillTheTopSlotsAndTheRestAreFree) {
     EXPECT_EQ(Time(0), "09:05:07");
     EXPECT_EQ(Name(1), "Web Research");
     EXPECT_EQ(Time(1), "09:35:07");
-    for (int i = 2; i < kSlots; ++i) EXPECT_EQ(Name(i), "Free Time");
+    for (int i = 2; i < kSlots; ++i)
+        EXPECT_EQ(Name(i), "Free Time");
 }
 
 TEST_F(ListSlotsTest, ALongerListShowsItsHeadAndTheRestMovesUpAsItCompletes) {
-    for (int i = 0; i < kSlots + 2; ++i) Add(i % 2 ? Actions::sc2EatingFood : Actions::kt8Sports, nine.AddMinutes(30 * i));
+    for (int i = 0; i < kSlots + 2; ++i)
+        Add(i % 2 ? Actions::sc2EatingFood : Actions::kt8Sports, nine.AddMinutes(30 * i));
     Refresh();
     EXPECT_EQ(Name(4), "Exercise");
     EXPECT_EQ(Time(4), "11:05:07");
@@ -101,9 +111,10 @@ TEST_F(ListSlotsTest, EachGroupHasItsPictureAndLabelColour) {
     };
     // 27 and 58 lie in gaps of their groups and still belong to them.
     const Case cases[] = {
-        {10, "kt.svg", Color::Black()},     {19, "kt.svg", Color::Black()},   {23, "sc.svg", Color::White()},
-        {27, "sc.svg", Color::White()},     {33, "out.svg", Color::Black()},  {41, "online.svg", Color::White()},
-        {52, "news.svg", Color::White()},   {58, "news.svg", Color::White()},
+        {10, "kt.svg", Color::Black()},   {19, "kt.svg", Color::Black()},
+        {23, "sc.svg", Color::White()},   {27, "sc.svg", Color::White()},
+        {33, "out.svg", Color::Black()},  {41, "online.svg", Color::White()},
+        {52, "news.svg", Color::White()}, {58, "news.svg", Color::White()},
     };
     for (const Case& c : cases) {
         list->actions = std::make_shared<ActionList>();
