@@ -28,7 +28,7 @@ protected:
     ~ScreenFixture() override { StableButtons::language = savedLanguage_; }
 
     // Opens screen 0 of these scene texts, one per screen.
-    Runtime& Open(const std::vector<std::string>& screens) {
+    Runtime& OpenScreens(const std::vector<std::string>& screens) {
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < screens.size(); ++i)
             paths.push_back(files.Write("screen" + std::to_string(i) + ".json", screens[i]));
@@ -36,7 +36,7 @@ protected:
         runtime->OpenScreen(0);
         return *runtime;
     }
-    Runtime& Open(const std::string& screen) { return Open(std::vector<std::string>{screen}); }
+    Runtime& Open(const std::string& screen) { return OpenScreens({screen}); }
 
     GameObject& At(const std::string& path) const {
         GameObject* object = runtime->Find(path);
