@@ -1,48 +1,28 @@
 #include "game/components/TextManager.h"
 
+#include "engine/runtime/Runtime.h"
+#include "game/screens/StableButtons.h"
+
 namespace tevik {
 
-TextManager::TextManager() = default;
+bool TextManager::Turkish() { return StableButtons::language == 1; }
 
-void TextManager::ReadFields(FieldReader&) {}
+const std::string& TextManager::Pick(TextPair pair) const {
+    return Turkish() ? this->*pair.tr : this->*pair.en;
+}
 
-std::string TextManager::WelcomingText() const { return {}; }
-std::string TextManager::EnergyBarText() const { return {}; }
-std::string TextManager::HungerBarText() const { return {}; }
-std::string TextManager::SleepinessBarText() const { return {}; }
-std::string TextManager::InfoButtonText() const { return {}; }
-std::string TextManager::ToDoButtonText() const { return {}; }
-std::string TextManager::MaskButtonText() const { return {}; }
-std::string TextManager::CurrEventText() const { return {}; }
-std::string TextManager::DifficultyText() const { return {}; }
-std::string TextManager::GotItText() const { return {}; }
-std::string TextManager::WelcomingTopicText() const { return {}; }
-std::string TextManager::EnergyTopicText() const { return {}; }
-std::string TextManager::HungerTopicText() const { return {}; }
-std::string TextManager::SleepinessTopicText() const { return {}; }
-std::string TextManager::InfoTopicText() const { return {}; }
-std::string TextManager::ToDoTopicText() const { return {}; }
-std::string TextManager::MaskTopicText() const { return {}; }
-std::string TextManager::CurrEventTopicText() const { return {}; }
-std::string TextManager::DifficultyTopicText() const { return {}; }
+const TextManager::Texts& TextManager::Pick(ListPair pair) const {
+    return Turkish() ? this->*pair.tr : this->*pair.en;
+}
 
-void TextManager::CreatePop_UP(const std::vector<std::string>&, const std::string&) {}
-void TextManager::CreatePop_UP(const std::vector<std::string>&, const std::string&, int, int, int,
-                               int) {}
-void TextManager::CreateInfoPop_Up() {}
-void TextManager::ShowOnInfo(const std::string&) {}
-void TextManager::HideOnInfo(const std::string&) {}
-void TextManager::ActionTexts(const std::string&, const std::string&, int, int, int, int) {}
-void TextManager::ThirstTexts(const std::string&) {}
-void TextManager::AcheTexts(const std::string&, const std::string&) {}
-void TextManager::OrganTexts(const std::string&, const std::string&) {}
-void TextManager::StateTexts(const std::string&, const std::string&) {}
-void TextManager::AddictionTexts(const std::string&, const std::string&) {}
-void TextManager::Brain100InfoTexts() {}
-void TextManager::Brain70InfoTexts() {}
-void TextManager::Brain50InfoTexts() {}
-void TextManager::SmokingAfterPopUp(bool) {}
-void TextManager::Testing() {}
-void TextManager::EndGameTexts() {}
+const char* TextManager::Pick(const char* tr, const char* en) { return Turkish() ? tr : en; }
+
+std::string TextManager::Draw(const Texts& wordings) const {
+    // Every list a message can reach holds a wording; an empty one shows as an empty text
+    // rather than reading past the end.
+    if (wordings.empty()) return {};
+    const int count = static_cast<int>(wordings.size());
+    return wordings[static_cast<std::size_t>(Engine().Platform().random.Range(0, count))];
+}
 
 } // namespace tevik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,80 @@ public:
     void EndGameTexts();
 
 private:
+    // The Tr and En members of one text, and of one list of wordings.
+    struct TextPair {
+        std::string TextManager::*tr = nullptr;
+        std::string TextManager::*en = nullptr;
+    };
+    struct ListPair {
+        Texts TextManager::*tr = nullptr;
+        Texts TextManager::*en = nullptr;
+    };
+
+    // True when the language flag selects Turkish at this moment.
+    static bool Turkish();
+    // The member of a pair for the language of this moment.
+    const std::string& Pick(TextPair pair) const;
+    const Texts& Pick(ListPair pair) const;
+    static const char* Pick(const char* tr, const char* en);
+    // One wording of a list, drawn at random.
+    std::string Draw(const Texts& wordings) const;
+
+    struct CatalogueText;
+    struct CatalogueList;
+    struct ResultOutcome;
+    struct ResultRow;
+    struct InfoLine;
+    struct ConditionRow;
+    struct BrainRow;
+    struct SummaryRow;
+
+    // Tables of the catalogue: every text and list field with its scene name and default.
+    static const std::vector<CatalogueText>& TextFields();
+    static const std::vector<CatalogueList>& ListFields();
+    static const std::vector<CatalogueText>& TitleFields();
+    // Each action key with its title and the outcomes it accepts.
+    static const std::vector<ResultRow>& ResultTable();
+    // The condition keys of each message operation.
+    static const std::vector<ConditionRow>& ThirstTable();
+    static const std::vector<ConditionRow>& AcheTable();
+    static const std::vector<ConditionRow>& OrganTable();
+    static const std::vector<ConditionRow>& StateTable();
+    static const std::vector<ConditionRow>& AddictionTable();
+    // The eight organs and hormones of the brain panel.
+    static const std::vector<BrainRow>& BrainTable();
+    // The seventeen lines of the end screen's summary.
+    static const std::vector<SummaryRow>& SummaryTable();
+
+    // Gives every field with a construction default its default wording.
+    void AssignDefaults();
+
+    // A new pop-up copy under parentCanvas, placed, named and kept in pop_UpHolder.
+    GameObject& CopyPopUp();
+    // Opens a regular pop-up and returns it, or the overflow pop-up or nothing at the cap.
+    GameObject* OpenUnderCap(const Texts& wordings, const std::string& topicString);
+    // Fills the regular pop-up's message and title.
+    void WriteMessage(GameObject& popUp, const Texts& wordings, const std::string& topicString);
+    // The single pop-up shown when the cap is reached.
+    void OpenOverflow();
+    // Marks each non-zero value in the next free value slot of the pop-up.
+    void MarkValues(GameObject& popUp, int energy, int physicalHealth, int mentalHealth,
+                    int knowledge) const;
+    // Sets the caption of the pop-up's close button.
+    static void WriteCaption(GameObject& popUp);
+
+    // The line an info-page entry shows or removes now, if the row has one.
+    std::optional<std::string> LineOf(const InfoLine& line) const;
+    // Runs the effect of `joe` for the row of `key` in a condition table.
+    void ApplyCondition(const std::vector<ConditionRow>& table, const std::string& key,
+                        const std::string& joe);
+    // Fills the end screen's title and description for an end code.
+    void WriteEnding(const std::string& code);
+    // Fills every holder of the brain panel at one depth of research.
+    void WriteBrain(TextPair BrainRow::*depth);
+    // Writes one of the end screen's two lines, found by the child's name.
+    void SetEndScreenLine(const char* child, const std::string& text);
+
     // ---- Action Titles (fixed at construction, not set by the scene)
     std::string sleepTitleTextTr, sleepTitleTextEn;
     std::string webNewsTitleTextTr, webNewsTitleTextEn;

@@ -253,8 +253,17 @@ public:
 
 private:
     struct Pastime;
-    struct Organ;
     struct StockGood;
+    // One of the five organs: its health, maximum, critical flag, text key and pop-up flag.
+    struct Organ {
+        const char* key;
+        int NewAnatolianStats::*health;
+        int NewAnatolianStats::*maximum;
+        bool NewAnatolianStats::*critical;
+        bool NewAnatolianStats::*popUpShown;
+        // The heart's pop-up comes once more at every evaluation while it is critical.
+        bool repeatsWhileCritical;
+    };
 
     GameObject* knowledgePopUp = nullptr;
     bool borderlineActivated = false;
@@ -285,7 +294,7 @@ private:
     // The brain panel for the research levels reached; with popUps the first showing of each
     // level also opens its knowledge pop-up.
     void ShowBrainLevels(bool popUps);
-    void OpenKnowledgePopUp(int level);
+    void OpenKnowledgePopUp(const std::string& topic);
     void ShowAll(const std::vector<GameObject*>& objects, bool shown);
     void ShowBrainButton();
 

@@ -26,6 +26,7 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
 void InputActionEditor::ReadFields(FieldReader& fields) {
     fields.Ref("manager", manager);
     fields.Asset("doList", doList);
+    if (!doList) fields.Fail("doList", "the editor needs the shared list");
     fields.Ref("developerPanel", developerPanel);
 }
 

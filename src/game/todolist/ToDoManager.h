@@ -30,12 +30,14 @@ class TextManager;
 // save files and the pending notification in step with the list.
 //
 // The work is split by concern over several files:
-//   ToDoManager.cpp             fields, the start operation, effect dispatch, screen refresh
-//   ToDoManagerClock.cpp        the per-frame clock and idle animations
-//   ToDoManagerEditing.cpp      additions, removals, addictions, sleep, interstitial timer
-//   ToDoManagerNotifications.cpp the list-done notification
-//   ToDoManagerOnboarding.cpp   tutorial, difficulty question, days, restart
-//   ToDoManagerPersistence.cpp  save files
+//   ToDoManagerFields.cpp         the layout's settings and references
+//   ToDoManager.cpp               the start operation: new game or catch-up, idle fill, set-up
+//   ToDoManagerScreen.cpp         effect dispatch, screen refresh, background, held item
+//   ToDoManagerClock.cpp          the per-frame clock and idle animations
+//   ToDoManagerEditing.cpp        additions, removals, addictions, sleep, interstitial timer
+//   ToDoManagerNotifications.cpp  the list-done notification
+//   ToDoManagerOnboarding.cpp     tutorial, difficulty question, days, restart
+//   ToDoManagerPersistence.cpp    save files
 class ToDoManager : public Component {
 public:
     // --- The list and the other components of the screen ---

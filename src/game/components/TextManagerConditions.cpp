@@ -1,0 +1,161 @@
+#include <optional>
+#include <string_view>
+
+#include "game/components/TextManager.h"
+
+namespace tevik {
+
+// Where an info-page line of a condition comes from: a text pair of the catalogue, one wording
+// of a list drawn afresh at every use, or a fixed wording. All empty: the row has no such line.
+struct TextManager::InfoLine {
+    TextPair text;
+    ListPair drawn;
+    const char* fixedTr = nullptr;
+    const char* fixedEn = nullptr;
+};
+
+// One condition key with what each outcome key does for it.
+struct TextManager::ConditionRow {
+    std::string_view key;
+    ListPair popUp;
+    InfoLine show;
+    InfoLine hide;
+};
+
+namespace {
+
+constexpr std::string_view kInfoPopUp = "Info Pop Up";
+constexpr std::string_view kShowOnInfoPage = "Show On Info Page";
+constexpr std::string_view kHideOnInfoPage = "Hide On Info Page";
+
+} // namespace
+
+#define TEVIK_POP(stem) ListPair{&TextManager::stem##Tr, &TextManager::stem##En}
+#define TEVIK_LINE(stem) InfoLine{{&TextManager::stem##Tr, &TextManager::stem##En}, {}}
+#define TEVIK_DRAWN(stem) InfoLine{{}, {&TextManager::stem##Tr, &TextManager::stem##En}}
+#define TEVIK_FIXED(tr, en) InfoLine{{}, {}, tr, en}
+
+const std::vector<TextManager::ConditionRow>& TextManager::ThirstTable() {
+    static const std::vector<ConditionRow> table{
+        {"Thirst", TEVIK_POP(thirstPopUp), TEVIK_FIXED("Dehidrasyon", "Dehydration"),
+         TEVIK_FIXED("Dehidrasyon", "Dehydration")},
+    };
+    return table;
+}
+
+const std::vector<TextManager::ConditionRow>& TextManager::AcheTable() {
+    static const std::vector<ConditionRow> table{
+        {"Rib", {}, TEVIK_DRAWN(ribAcheInfoText), TEVIK_DRAWN(ribAcheInfoText)},
+        {"Belly", {}, TEVIK_DRAWN(bellyAcheInfoText), TEVIK_DRAWN(bellyAcheInfoText)},
+    };
+    return table;
+}
+
+const std::vector<TextManager::ConditionRow>& TextManager::OrganTable() {
+    static const std::vector<ConditionRow> table{
+        {"Heart", TEVIK_POP(heartPopUpText), {}, {}},
+        {"Liver", TEVIK_POP(liverPopUpText), {}, {}},
+        {"Stomach", TEVIK_POP(stomachPopUpText), {}, {}},
+        {"Kidney", TEVIK_POP(kidneyPopUpText), {}, {}},
+        {"Lung", TEVIK_POP(lungPopUpText), {}, {}},
+    };
+    return table;
+}
+
+const std::vector<TextManager::ConditionRow>& TextManager::StateTable() {
+    static const std::vector<ConditionRow> table{
+        {"Happyness", {}, TEVIK_LINE(happynessInfo), TEVIK_LINE(happynessInfo)},
+        {"Boredom", TEVIK_POP(boredomPopUp), TEVIK_LINE(boredomInfo), TEVIK_LINE(boredomInfo)},
+        {"Nervous", {}, TEVIK_LINE(nervousInfo), TEVIK_LINE(nervousInfo)},
+        {"Depression", {}, TEVIK_LINE(depressionInfo), TEVIK_LINE(depressionInfo)},
+        // The anxiety line is removed by its default wording, whatever the scene shows.
+        {"Anxiety", TEVIK_POP(anxietyPopUp), TEVIK_LINE(anxietyInfo),
+         TEVIK_FIXED("Anksiyete", "Anxiety")},
+        // Borderline is never cleared once it shows, so it has no removal.
+        {"Borderline", {}, TEVIK_LINE(borderlineInfo), {}},
+        {"Tiredness", TEVIK_POP(tirednessPopUp), {}, {}},
+        {"Sleepiness", TEVIK_POP(sleepinessPopUp), TEVIK_LINE(sleepinessInfo),
+         TEVIK_LINE(sleepinessInfo)},
+        {"Insomnia", {}, TEVIK_LINE(insomniaInfo), TEVIK_LINE(insomniaInfo)},
+        {"Confused", {}, TEVIK_LINE(confusedInfo), TEVIK_LINE(confusedInfo)},
+        {"First Symptoms", TEVIK_POP(symptomsPopUp), TEVIK_LINE(symptomsInfo),
+         TEVIK_LINE(symptomsInfo)},
+        {"Recovered", TEVIK_POP(recoveryPopUp), {}, {}},
+        {"Knowledge", TEVIK_POP(knowledgePopUp), {}, {}},
+    };
+    return table;
+}
+
+const std::vector<TextManager::ConditionRow>& TextManager::AddictionTable() {
+    static const std::vector<ConditionRow> table{
+        {"Smoking Addiction", TEVIK_POP(quitSmokingPopUp), TEVIK_LINE(quitSmokingInfo),
+         TEVIK_LINE(quitSmokingInfo)},
+        {"Game Addiction", {}, TEVIK_LINE(gameInfo), TEVIK_LINE(gameInfo)},
+        {"Television Addiction", {}, TEVIK_LINE(televisionInfo), TEVIK_LINE(televisionInfo)},
+        {"Social Media Addiction", {}, TEVIK_LINE(socialMediaInfo), TEVIK_LINE(socialMediaInfo)},
+        {"Reading Addiction", {}, TEVIK_LINE(readingInfo), TEVIK_LINE(readingInfo)},
+        {"Watching Addiction", {}, TEVIK_LINE(watchingInfo), TEVIK_LINE(watchingInfo)},
+        {"Chat Addiction", {}, TEVIK_LINE(chatInfo), TEVIK_LINE(chatInfo)},
+        {"Music Addiction", {}, TEVIK_LINE(musicInfo), TEVIK_LINE(musicInfo)},
+    };
+    return table;
+}
+
+#undef TEVIK_FIXED
+#undef TEVIK_DRAWN
+#undef TEVIK_LINE
+#undef TEVIK_POP
+
+void TextManager::ThirstTexts(const std::string& joe) { ApplyCondition(ThirstTable(), "Thirst", joe); }
+
+void TextManager::AcheTexts(const std::string& acheType, const std::string& joe) {
+    ApplyCondition(AcheTable(), acheType, joe);
+}
+
+void TextManager::OrganTexts(const std::string& organ, const std::string& joe) {
+    ApplyCondition(OrganTable(), organ, joe);
+}
+
+void TextManager::StateTexts(const std::string& stateName, const std::string& joe) {
+    if (stateName == "Death") WriteEnding(joe);
+    else ApplyCondition(StateTable(), stateName, joe);
+}
+
+void TextManager::AddictionTexts(const std::string& addiction, const std::string& joe) {
+    ApplyCondition(AddictionTable(), addiction, joe);
+}
+
+std::optional<std::string> TextManager::LineOf(const InfoLine& line) const {
+    if (line.text.tr) return Pick(line.text);
+    if (line.drawn.tr) return Draw(Pick(line.drawn));
+    if (line.fixedTr) return std::string(Pick(line.fixedTr, line.fixedEn));
+    return std::nullopt;
+}
+
+void TextManager::ApplyCondition(const std::vector<ConditionRow>& table, const std::string& key,
+                                 const std::string& joe) {
+    for (const auto& row : table) {
+        if (row.key != key) continue;
+        if (joe == kInfoPopUp && row.popUp.tr) CreatePop_UP(Pick(row.popUp), "");
+        if (joe == kShowOnInfoPage)
+            if (const auto line = LineOf(row.show)) ShowOnInfo(*line);
+        if (joe == kHideOnInfoPage)
+            if (const auto line = LineOf(row.hide)) HideOnInfo(*line);
+        return;
+    }
+}
+
+void TextManager::SmokingAfterPopUp(bool x) {
+    const char* advice =
+        x ? Pick("Sigara içmek organlarıma zarar verdiği için risk grubundayım. Evde spor yapıp "
+                 "sigaradan uzak durmalıyım.",
+                 "I'm in risk group due to my smoking habit. I better do some work out at home and "
+                 "stay away from smoking.")
+          : Pick("Sigara içmediğim için sağlık durumum normal ama yine de sosyal mesafe kurallarına "
+                 "ve maske ve eldiven kullanımına dikkat etmeliyim",
+                 "Since I'm not smoking my health status are okay but I better keep social "
+                 "distancing and using mask and gloves");
+    CreatePop_UP({advice}, Pick("Bilgilendirme", "Info"));
+}
+
+} // namespace tevik

@@ -1,0 +1,87 @@
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Label.h"
+#include "game/components/TextManager.h"
+#include "game/simulation/NewAnatolianStats.h"
+
+namespace tevik {
+
+// One line of the end screen's summary. Most counters count half-hour actions, so their lines
+// halve the count to read as hours; the others count times and are shown as they are.
+struct TextManager::SummaryRow {
+    Label* TextManager::*label;
+    int NewAnatolianStats::*counter;
+    bool hours;
+    TextPair text;
+};
+
+#define TEVIK_HOURS(label, counter, stem)                                                          \
+    {&TextManager::label, &NewAnatolianStats::counter, true,                                      \
+     TextPair{&TextManager::stem##Tr, &TextManager::stem##En}}
+#define TEVIK_TIMES(label, counter, stem)                                                          \
+    {&TextManager::label, &NewAnatolianStats::counter, false,                                     \
+     TextPair{&TextManager::stem##Tr, &TextManager::stem##En}}
+
+const std::vector<TextManager::SummaryRow>& TextManager::SummaryTable() {
+    static const std::vector<SummaryRow> table{
+        TEVIK_HOURS(hadMusicText, hadMusic, endHadMusic),
+        TEVIK_HOURS(hadPlayText, hadPlay, endHadPlay),
+        TEVIK_HOURS(hadReadText, hadRead, endHadRead),
+        TEVIK_HOURS(hadSportText, hadSport, endHadSport),
+        TEVIK_HOURS(hadSocialMediaText, hadSocialMedia, endHadSocialMedia),
+        TEVIK_HOURS(hadMoviesText, hadMovies, endHadMovies),
+        TEVIK_HOURS(hadChatText, hadChat, endHadChat),
+        TEVIK_HOURS(hadSeriesText, hadSeries, endHadSeries),
+        TEVIK_HOURS(hadCookText, hadCook, endHadCook),
+        TEVIK_TIMES(hadOrderFoodText, hadOrderFood, endHadOrderedFood),
+        TEVIK_TIMES(hadGoneOutText, hadGoneOut, endHadGoneOut),
+        TEVIK_TIMES(hadMasknGlovesText, hadMasknGloves, endHadMask),
+        TEVIK_TIMES(hadCigaretteText, hadCigarette, endHadCigarette),
+        TEVIK_HOURS(hadSleepText, hadSleep, endHadSleep),
+        TEVIK_HOURS(hadTelevisionNews, hadTelevisionNews, endHadTelevisionNews),
+        TEVIK_HOURS(hadSocialMediaNews, hadSocialMediaNews, endHadSocialMediaNews),
+        TEVIK_HOURS(hadInternetNews, hadInternetNews, endHadInternetNews),
+    };
+    return table;
+}
+
+#undef TEVIK_TIMES
+#undef TEVIK_HOURS
+
+void TextManager::EndGameTexts() {
+    if (!anatolianStats) return;
+    for (const auto& row : SummaryTable()) {
+        Label* label = this->*row.label;
+        if (!label) continue;
+        const int count = anatolianStats->*row.counter;
+        // Count texts carry no leading space of their own, so they follow the digits directly.
+        label->text = row.hours ? std::to_string(count / 2) + " " + Pick(row.text)
+                                : std::to_string(count) + Pick(row.text);
+    }
+}
+
+void TextManager::WriteEnding(const std::string& code) {
+    static const std::pair<const char*, TextPair> descriptions[] = {
+        {"1", {&TextManager::deathTitle1Tr, &TextManager::deathTitle1En}},
+        {"2", {&TextManager::deathTitle2Tr, &TextManager::deathTitle2En}},
+        {"3", {&TextManager::deathTitle3Tr, &TextManager::deathTitle3En}},
+        {"4", {&TextManager::deathTitle4Tr, &TextManager::deathTitle4En}},
+    };
+    for (const auto& [endCode, description] : descriptions) {
+        if (code != endCode) continue;
+        // Only getting over the infection has a title of its own; every other end, surviving
+        // the quarantine included, shows the common end title.
+        const std::string title = code == "4" ? Pick("İyileştin", "You're recovered")
+                                              : Pick(TextPair{&TextManager::endGameTitleTr,
+                                                              &TextManager::endGameTitleEn});
+        SetEndScreenLine("Title", title);
+        SetEndScreenLine("Deathcription", Pick(description));
+        return;
+    }
+}
+
+void TextManager::SetEndScreenLine(const char* child, const std::string& text) {
+    GameObject* line = endGameScreen ? endGameScreen->FindChild(child) : nullptr;
+    if (Label* label = line ? line->GetComponentInChildren<Label>() : nullptr) label->text = text;
+}
+
+} // namespace tevik

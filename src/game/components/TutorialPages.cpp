@@ -1,0 +1,32 @@
+#include "game/components/TutorialPages.h"
+
+#include "engine/runtime/Runtime.h"
+#include "game/components/ObjectRefs.h"
+
+namespace tevik {
+
+void TutorialPages::ReadFields(FieldReader& fields) { ReadObjectRefs(fields, "pages", pages); }
+
+void TutorialPages::Awake() {
+    for (std::size_t i = 0; i < pages.size(); ++i) pages[i]->SetActive(i == 0);
+}
+
+GameObject* TutorialPages::Current() const {
+    for (GameObject* page : pages)
+        if (page->ActiveSelf()) return page;
+    return nullptr;
+}
+
+void TutorialPages::Next() {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!pages[i]->ActiveSelf()) continue;
+        pages[i]->SetActive(false);
+        if (i + 1 < pages.size()) {
+            pages[i + 1]->SetActive(true);
+            return;
+        }
+    }
+    Engine().Destroy(Owner());
+}
+
+} // namespace tevik

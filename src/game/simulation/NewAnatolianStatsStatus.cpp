@@ -1,0 +1,243 @@
+#include <array>
+
+#include "engine/runtime/Runtime.h"
+#include "game/components/TextManager.h"
+#include "game/screens/StableButtons.h"
+#include "game/simulation/NewAnatolianStats.h"
+#include "game/simulation/Proportion.h"
+
+namespace tevik {
+
+namespace {
+
+using S = NewAnatolianStats;
+
+// An activity whose info-page line stands while its counter is at or above the limit.
+struct AddictionLine {
+    int S::*counter;
+    int limit;
+    const char* key;
+    bool S::*shown;
+};
+
+// The chat row shares its limit and flag with the step's own chat rule, so the two agree.
+constexpr std::array<AddictionLine, 7> kAddictionLines{{
+    {&S::playinGamesCount, 20, "Game Addiction", &S::playingInfoShown},
+    {&S::televisionCount, 20, "Television Addiction", &S::televisionInfoShown},
+    {&S::socialMediaCount, 20, "Social Media Addiction", &S::socialMediaInfoShown},
+    {&S::readingCount, 20, "Reading Addiction", &S::readingInfoShown},
+    {&S::moviesCount, 40, "Watching Addiction", &S::watchingInfoShown},
+    {&S::chattingCount, 20, "Chat Addiction", &S::chatInfoShown},
+    {&S::musicCount, 50, "Music Addiction", &S::musicInfoShown},
+}};
+
+// Steps without a cigarette after which a smoker has quit.
+constexpr int kQuitSteps = 144;
+
+} // namespace
+
+// Tells the player what the numbers mean: condition pop-ups, info-page lines and the brain
+// panel. Each line is guarded by a once-only flag so it is written to one slot only.
+void NewAnatolianStats::UpdateStatusList() {
+    stableButtons->CheckResearchLevel();
+    ReportBody();
+    ReportOrgans();
+    ReportMood();
+    ReportRest();
+    ReportHabits();
+    ReportSymptoms();
+    ShowBrainLevels(false);
+}
+
+// Thirst and the two aches.
+void NewAnatolianStats::ReportBody() {
+    if (thirst <= 10) {
+        thirstPop_UpShown = false;
+        thirstInfoShown = false;
+        textManager->ThirstTexts(hideInfo);
+    } else if (!thirstPop_UpShown) {
+        textManager->ThirstTexts(infoPopUp);
+        textManager->ThirstTexts(showInfo);
+        thirstPop_UpShown = true;
+        thirstInfoShown = true;
+    }
+
+    if (heartHealth >= 100 && lungHealth >= 100) {
+        ribAcheInfoShown = false;
+        textManager->AcheTexts("Rib", hideInfo);
+    } else if (!ribAcheInfoShown) {
+        textManager->AcheTexts("Rib", showInfo);
+        ribAcheInfoShown = true;
+    }
+
+    if (stomachHealth >= 100 && kidneyHealth >= 100 && liverHealth >= 100) {
+        tummyAcheInfoShown = false;
+        textManager->AcheTexts("Belly", hideInfo);
+    } else if (!tummyAcheInfoShown) {
+        textManager->AcheTexts("Belly", showInfo);
+        tummyAcheInfoShown = true;
+    }
+}
+
+// A pop-up for each organ that falls below 50; organs have no info-page line.
+void NewAnatolianStats::ReportOrgans() {
+    for (const Organ& organ : Organs()) {
+        if (this->*organ.health >= 50) {
+            this->*organ.popUpShown = false;
+        } else if (!(this->*organ.popUpShown)) {
+            textManager->OrganTexts(organ.key, infoPopUp);
+            this->*organ.popUpShown = true;
+        }
+        if (organ.repeatsWhileCritical && this->*organ.critical) textManager->OrganTexts(organ.key, infoPopUp);
+    }
+}
+
+// Happiness, boredom, nervousness, depression, terror and mood swings.
+void NewAnatolianStats::ReportMood() {
+    if (mentalHealth <= 100) {
+        happyInfoShown = false;
+        textManager->StateTexts("Happyness", hideInfo);
+    } else if (!happyInfoShown) {
+        textManager->StateTexts("Happyness", showInfo);
+        isHappy = true;
+        happyInfoShown = true;
+    }
+
+    if (serotonin >= 40) {
+        isBoredPop_UpShown = false;
+        textManager->StateTexts("Boredom", hideInfo);
+    } else if (!isBoredPop_UpShown) {
+        textManager->StateTexts("Boredom", infoPopUp);
+        textManager->StateTexts("Boredom", showInfo);
+        isBored = true;
+        isBoredPop_UpShown = true;
+    }
+
+    if (anxiety <= endorfin) {
+        nervousInfoShown = false;
+        textManager->StateTexts("Nervous", hideInfo);
+    } else if (!nervousInfoShown) {
+        textManager->StateTexts("Nervous", showInfo);
+        isNervous = true;
+        nervousInfoShown = true;
+    }
+
+    if (anxiety >= 101) {
+        if (!depressedInfoShown) {
+            textManager->StateTexts("Depression", showInfo);
+            depressedInfoShown = true;
+            isDepressed = true;
+        }
+    } else if (!AboveShare(insomnia, insomniaMax, 0.33f)) {
+        depressedInfoShown = false;
+        textManager->StateTexts("Depression", hideInfo);
+    }
+
+    // The relief below holds whenever the pop-up above opens, so the pop-up comes at every
+    // evaluation of a terrified character and its line never stays.
+    if (dopamin + endorfin >= 35 && anxiety >= 76 && !isTerrifiedPop_UpShown) {
+        textManager->StateTexts("Anxiety", infoPopUp);
+        textManager->StateTexts("Anxiety", showInfo);
+        isTerrifiedPop_UpShown = true;
+    }
+    if (anxiety >= 40 || dopamin + endorfin + serotonin >= 80) {
+        isTerrifiedPop_UpShown = false;
+        textManager->StateTexts("Anxiety", hideInfo);
+    }
+
+    if (borderlineNegativeCount + borderlinePositiveCount >= 40) {
+        if (!borderlineActivated) textManager->StateTexts("Borderline", showInfo);
+        borderlineActivated = true;
+    }
+}
+
+// Tiredness, sleepiness and insomnia. The pop-ups of tiredness and sleepiness wait for the
+// difficulty answer, so the tutorial is not covered by them.
+void NewAnatolianStats::ReportRest() {
+    if (BelowShare(energy, energyMax, 0.33f) && !isTiredPop_UpShown && StartedKeyExists()) {
+        textManager->StateTexts("Tiredness", infoPopUp);
+        isTiredPop_UpShown = true;
+    }
+
+    if (melatonin < 32) {
+        textManager->StateTexts("Sleepiness", hideInfo);
+        sleepyInfoShown = false;
+        isSleepyPop_UpShown = false;
+    } else if (melatonin <= 59) {
+        if (!isSleepyPop_UpShown && StartedKeyExists()) {
+            textManager->StateTexts("Sleepiness", infoPopUp);
+            isSleepyPop_UpShown = true;
+        }
+        if (!sleepyInfoShown) {
+            textManager->StateTexts("Sleepiness", showInfo);
+            sleepyInfoShown = true;
+        }
+        // At exactly 32 the character is waking up: the line comes and goes at once.
+        if (melatonin == 32) {
+            textManager->StateTexts("Sleepiness", hideInfo);
+            sleepyInfoShown = false;
+            isSleepyPop_UpShown = false;
+        }
+    }
+
+    if (AboveShare(insomnia, insomniaMax, 0.66f)) {
+        if (!insomniaInfoShown) {
+            textManager->StateTexts("Insomnia", showInfo);
+            insomniaInfoShown = true;
+        }
+        if (!depressedInfoShown) {
+            textManager->StateTexts("Depression", showInfo);
+            depressedInfoShown = true;
+        }
+    } else if (anxiety <= 75) {
+        textManager->StateTexts("Insomnia", hideInfo);
+        insomniaInfoShown = false;
+        textManager->StateTexts("Depression", hideInfo);
+        depressedInfoShown = false;
+    }
+}
+
+// Confusion, having quit smoking, and the activity addictions.
+void NewAnatolianStats::ReportHabits() {
+    if (knowledgeResearch >= 10 && knowledgeSocialMedia >= 10 && knowledgeTelevision >= 10 &&
+        !confusedInfoShown) {
+        textManager->StateTexts("Confused", showInfo);
+        confusedInfoShown = true;
+    }
+
+    // The smoking action removes this line itself, so its flag is never cleared here.
+    if (nicotineNeed <= 0 || nicotineNeed >= kQuitSteps) {
+        if (!cigaretteInfoShown) {
+            textManager->AddictionTexts("Smoking Addiction", showInfo);
+            cigaretteInfoShown = true;
+        }
+        if (nicotineNeed == kQuitSteps && !nicotinePopUpShown) {
+            textManager->AddictionTexts("Smoking Addiction", infoPopUp);
+            nicotinePopUpShown = true;
+        }
+    }
+
+    for (const AddictionLine& line : kAddictionLines) {
+        if (this->*line.counter < line.limit) {
+            this->*line.shown = false;
+            textManager->AddictionTexts(line.key, hideInfo);
+        } else if (!(this->*line.shown)) {
+            textManager->AddictionTexts(line.key, showInfo);
+            this->*line.shown = true;
+        }
+    }
+}
+
+// The first symptoms, once for the whole game.
+void NewAnatolianStats::ReportSymptoms() {
+    if (isInfected && infectionCount >= incubationPeriod && !firstSymptomsPop_UpShown) {
+        textManager->StateTexts("First Symptoms", showInfo);
+        textManager->StateTexts("First Symptoms", infoPopUp);
+        firstSymptomsPop_UpShown = true;
+    }
+}
+
+// True while a game is under way, that is once the difficulty question has been answered.
+bool NewAnatolianStats::StartedKeyExists() const { return Engine().Platform().preferences.HasKey("Started"); }
+
+} // namespace tevik

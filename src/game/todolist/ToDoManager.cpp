@@ -1,0 +1,142 @@
+#include "game/todolist/ToDoManager.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Label.h"
+#include "game/components/TextManager.h"
+#include "game/screens/StableButtons.h"
+#include "game/simulation/NewAnatolianStats.h"
+#include "game/todolist/PhoneCulture.h"
+
+namespace tevik {
+
+namespace {
+
+// The preference key that marks a game under way; written when the difficulty is chosen.
+constexpr const char* kStartedKey = "Started";
+// The idle action's remaining minutes come from the time away modulo this, not actionMinutes.
+constexpr int kIdleRemainderMinutes = 20;
+
+// Shortest text that reads back as the same number, as the platform prints a double.
+std::string NumberText(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+// The whole minutes of a span, truncated toward zero and held to the 32-bit range: a clock set
+// far back must not overflow the conversion.
+int WholeMinutes(double minutes) {
+    if (minutes >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (minutes <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(std::trunc(minutes));
+}
+
+// Shows or hides an object the layout may leave out.
+void SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// Puts a picture on an image the layout may leave out.
+void ShowPicture(Image* image, const std::string& picture) {
+    if (image) image->picture = picture;
+}
+
+// Writes the first text label in the object or below it.
+void SetFirstLabel(GameObject* object, const std::string& text) {
+    if (!object) return;
+    if (Label* label = object->GetComponentInChildren<Label>()) label->text = text;
+}
+
+} // namespace
+
+DateTime ToDoManager::Now() const { return Engine().Platform().clock.Now(); }
+
+Culture ToDoManager::SystemCulture() const { return PhoneCulture(Engine().Platform().language); }
+
+void ToDoManager::Log(std::string_view line) const { Engine().Platform().log.Line(line); }
+
+void ToDoManager::Start() {
+    PreferenceStore& preferences = Engine().Platform().preferences;
+    if (!preferences.HasKey(kStartedKey)) {
+        TutorialStart();
+        doList->actions = std::make_shared<ActionList>();
+    } else {
+        Load();
+    }
+    // Tested again: loading restores the state, which may have ended the game.
+    if (preferences.HasKey(kStartedKey)) {
+        if (!CatchUp()) return;
+        FillIdleTime();
+        Save();
+    }
+    anatolianStats->UpdateStatusList();
+    ShowMask(anatolianStats->isGlovesNMaskOn);
+    UpdateToDoListVisually();
+    ShowLanguage();
+    // The interstitial is never due right after opening.
+    adWatchedTime = Now();
+    NotificationChannelCreationAndRegistering();
+}
+
+bool ToDoManager::CatchUp() {
+    while (!List().empty()) {
+        Log("Entered");
+        const std::shared_ptr<ActionHolder> head = List().front();
+        if (!head || !(head->finishTime < Now())) break;
+        ApplyEffect(head->actualAction);
+        anatolianStats->checkStates();
+        lastEventTime = head->finishTime;
+        List().erase(List().begin());
+        if (anatolianStats->isEnded) {
+            textManager->EndGameTexts();
+            return false;
+        }
+    }
+    return true;
+}
+
+void ToDoManager::FillIdleTime() {
+    const DateTime now = Now();
+    // A last event older than a century was never set: nothing has happened yet to idle after.
+    if (!List().empty() || !(lastEventTime > now.AddYears(-100))) return;
+    const double away = now.MinutesSince(lastEventTime);
+    Log(NumberText(away));
+    const int wholeMinutes = WholeMinutes(away);
+    const int passes = wholeMinutes / actionMinutes;
+    for (int pass = 0; pass < passes; ++pass) {
+        anatolianStats->killingTime();
+        anatolianStats->checkStates();
+        Log("happened " + std::to_string(pass));
+    }
+    auto idle = std::make_shared<ActionHolder>();
+    idle->actualAction = Actions::kt2KillingTime;
+    idle->finishTime = now.AddMinutes(wholeMinutes % kIdleRemainderMinutes);
+    List().push_back(idle);
+    lastEventTime = idle->finishTime.AddMinutes(-actionMinutes);
+}
+
+void ToDoManager::ShowMask(bool wearing) {
+    anatolianStats->isGlovesNMaskOn = wearing;
+    if (maskCount) maskCount->text = "x" + std::to_string(anatolianStats->MasknGloves);
+    ShowPicture(maskrnot, wearing ? maskPositive : maskNegative);
+    SetShown(mask, wearing);
+}
+
+void ToDoManager::ShowLanguage() {
+    const bool turkish = StableButtons::language == 1;
+    ShowPicture(ExtraInfoPageHeader, turkish ? ExtraInfoPageTr : ExtraInfoPageEn);
+    SetShown(InfoPageTr, turkish);
+    SetShown(InfoPageEn, !turkish);
+    ShowPicture(title, turkish ? toDoTr : toDoEn);
+    SetFirstLabel(sleep8Hours, turkish ? "8 Saat" : "8 Hours");
+    SetFirstLabel(sleep4Hours, turkish ? "4 Saat" : "4 Hours");
+}
+
+void ToDoManager::OnApplicationQuit() { Save(); }
+
+} // namespace tevik

@@ -1,0 +1,176 @@
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/DumpRegistry.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Label.h"
+#include "game/GameComponents.h"
+#include "game/screens/StableButtons.h"
+#include "game/simulation/NewAnatolianStats.h"
+#include "game/todolist/ToDoManager.h"
+#include "support/SceneFiles.h"
+#include "support/TestServices.h"
+
+namespace tevik {
+namespace {
+
+std::string Shipped(const std::string& name) {
+    std::ifstream file(std::string(TEVIK_ASSET_DIR) + "/scenes/main/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The shipped character file without the brain panel lists, which name plain objects that the
+// record's reader does not take yet; nothing of a new game's start reads them.
+std::string CharacterWithoutBrainLists() {
+    auto document = nlohmann::json::parse(Shipped("character.json"));
+    for (auto& object : document["objects"])
+        for (auto& component : object["components"])
+            if (component["type"] == "NewAnatolianStats") {
+                component.erase("brainTexts");
+                component.erase("brainSymbols");
+            }
+    return document.dump();
+}
+
+// One tutorial page in the order the player meets them, with its title in both languages.
+struct Page {
+    const char* name;
+    const char* titleTr;
+    const char* titleEn;
+};
+
+constexpr Page kPages[] = {
+    {"Pop_Txt_Tut_Welcoming", "Hoşgeldin!", "Welcome!"},
+    {"Pop_Txt_Tut_Bar_Energy", "Enerji Barı", "Energy Bar"},
+    {"Pop_Txt_Tut_Bar_Hunger", "Açlık Barı", "Hunger Bar"},
+    {"Pop_Txt_Tut_Bar_Sleepiness", "Uykusuzluk Barı", "Sleepiness Bar"},
+    {"Pop_Txt_Tut_Button_Info", "Bilgi Butonu", "Info Button"},
+    {"Pop_Txt_Tut_Button_Todo", "Yapılacaklar Listesi", "To Do List"},
+    {"Pop_Txt_Tut_Button_Mask", "Maske Butonu", "Mask Button"},
+    {"Pop_Txt_Tut_CurrEvent", "Şu An Yapılan Eylem", "Current Action"},
+    {"Pop_Txt_Tut_Difficulty", "Zorluk", "Difficulty"},
+};
+
+constexpr const char* kQuestion = "/Texts/PopUps/DifficultyQuestion";
+
+// A new game on the main screen's own files, played the way a player does: press buttons by
+// path and run frames.
+class NewGameTest : public testing::TestWithParam<const char*> {
+protected:
+    NewGameTest() {
+        services.language = FixedLanguage(GetParam());
+        RegisterGameComponents(registry, dumps);
+        for (const char* part : {"room.json", "todo.json", "screens.json", "texts.json"})
+            files.Write(part, Shipped(part));
+        files.Write("character.json", CharacterWithoutBrainLists());
+        const std::string main = files.Write("main.json", R"({"include": ["room.json",
+            "character.json", "todo.json", "screens.json", "texts.json"]})");
+        runtime = std::make_unique<Runtime>(services.all, registry,
+                                            std::vector<std::string>{main, main});
+        runtime->OpenScreen(1);
+        manager = runtime->FindComponent<ToDoManager>();
+        stats = runtime->FindComponent<NewAnatolianStats>();
+    }
+    ~NewGameTest() override { StableButtons::language = 0; }
+
+    bool Turkish() const { return std::string(GetParam()) == "tr"; }
+    void Frame() { runtime->RunFrame(1.0f / 60.0f); }
+    void Press(const std::string& path) {
+        GameObject* object = runtime->Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(runtime->Click(*object)) << path;
+        Frame();
+    }
+    std::string TextAt(const std::string& path) {
+        GameObject* object = runtime->Find(path);
+        Label* label = object ? object->GetComponentInChildren<Label>() : nullptr;
+        if (!label) ADD_FAILURE() << "no label at " << path;
+        return label ? label->text : std::string();
+    }
+    // The names of the tutorial pages on show now.
+    std::vector<std::string> ShownPages() {
+        std::vector<std::string> shown;
+        GameObject* tutorial = runtime->Find("/Tutorial");
+        for (std::size_t i = 0; tutorial && i < tutorial->ChildCount(); ++i)
+            if (tutorial->Child(i)->ActiveSelf()) shown.push_back(tutorial->Child(i)->Name());
+        return shown;
+    }
+    // Goes through every tutorial page, checking each is shown alone and in its language.
+    void ReadTheTutorial() {
+        for (const Page& page : kPages) {
+            SCOPED_TRACE(page.name);
+            EXPECT_EQ(ShownPages(), std::vector<std::string>{page.name});
+            const std::string path = std::string("/Tutorial/") + page.name;
+            EXPECT_EQ(TextAt(path + "/Title"), Turkish() ? page.titleTr : page.titleEn);
+            EXPECT_FALSE(TextAt(path + "/Body").empty());
+            EXPECT_EQ(TextAt(path + "/Button"), Turkish() ? "Anladım!" : "Got It!");
+            Press(path + "/Button");
+        }
+    }
+
+    test::TestServices services;
+    ComponentRegistry registry;
+    DumpRegistry dumps;
+    test::SceneFiles files;
+    std::unique_ptr<Runtime> runtime;
+    ToDoManager* manager = nullptr;
+    NewAnatolianStats* stats = nullptr;
+};
+
+TEST_P(NewGameTest, TheTutorialLeadsToTheDifficultyQuestionInTheLanguageOfThePhone) {
+    Frame();
+    ReadTheTutorial();
+
+    EXPECT_EQ(runtime->Find("/Tutorial"), nullptr);
+    ASSERT_NE(runtime->Find(kQuestion), nullptr);
+    const std::string question = kQuestion;
+    EXPECT_EQ(TextAt(question + "/Question"), Turkish() ? "Zorluk Seviyesi?" : "Difficulty?");
+    EXPECT_EQ(TextAt(question + "/Topic"), Turkish() ? "Zorluk" : "Difficulty");
+    EXPECT_EQ(TextAt(question + "/Yes Button"), Turkish() ? "Zor" : "Hard");
+    EXPECT_EQ(TextAt(question + "/No Button"), "Normal");
+    EXPECT_EQ(std::count(services.log.Lines().begin(), services.log.Lines().end(), "Question asked"),
+              1);
+}
+
+TEST_P(NewGameTest, TheClockWaitsForTheAnswerWhichStartsTheGame) {
+    Frame();
+    ReadTheTutorial();
+    manager->AddToList(Actions::kt3Music);
+    services.clock.AdvanceMinutes(45);
+    for (int i = 0; i < 3; ++i) Frame();
+
+    EXPECT_FALSE(manager->Owner().ActiveSelf());
+    EXPECT_EQ(manager->doList->actions->front()->actualAction, Actions::kt3Music);
+    EXPECT_FALSE(services.preferences.HasKey("Started"));
+
+    const int lungBefore = stats->lungHealth;
+    Press(std::string(kQuestion) + "/Yes Button");
+
+    EXPECT_EQ(runtime->Find(kQuestion), nullptr);
+    EXPECT_TRUE(manager->Owner().ActiveSelf());
+    EXPECT_EQ(services.preferences.GetInt("Started"), 1);
+    EXPECT_TRUE(stats->isSmoking);
+    EXPECT_EQ(stats->lungHealth, lungBefore - 100);
+    Frame();
+    EXPECT_NE(manager->doList->actions->front()->actualAction, Actions::kt3Music);
+}
+
+TEST_P(NewGameTest, NormalMakesANonSmoker) {
+    Frame();
+    ReadTheTutorial();
+    Press(std::string(kQuestion) + "/No Button");
+
+    EXPECT_EQ(services.preferences.GetInt("Started"), 1);
+    EXPECT_FALSE(stats->isSmoking);
+    EXPECT_EQ(runtime->Find(kQuestion), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, NewGameTest, testing::Values("en", "tr"));
+
+} // namespace
+} // namespace tevik
