@@ -98,10 +98,6 @@ void ActionsButton::OpenNews(bool active) {
     OpenPanel(news, active, false);
 }
 
-void ActionsButton::OpenSleepHours(bool active) {
-    Show(sleepHourButtons, active);
-}
-
 void ActionsButton::CloseAll() {
     OpenCategories(false);
     OpenKillingTimes(false);

@@ -38,8 +38,6 @@ public:
     void OpenOuts(bool active);
     void OpenOnline(bool active);
     void OpenNews(bool active);
-    // Shows or hides the sleep-duration buttons, which every opening of a level hides.
-    void OpenSleepHours(bool active);
     // Hides the category level, every panel and the sleep-duration buttons.
     void CloseAll();
     // Restarts the entrance animation of every menu button.

@@ -13,9 +13,11 @@
 #include "game/screens/BooleanReset.h"
 #include "game/screens/DestroyGameobject.h"
 #include "game/screens/GuitarPlayer.h"
+#include "game/screens/LanguageText.h"
 #include "game/screens/PluckedNote.h"
 #include "game/screens/ReadMeForFucksSake.h"
 #include "game/screens/ResetPref.h"
+#include "game/screens/ShowHide.h"
 #include "game/screens/StableButtons.h"
 #include "game/screens/StartingScene.h"
 #include "game/screens/TutorialScript.h"
@@ -54,7 +56,6 @@ void RegisterMenu(ComponentRegistry& components) {
     BoolOperation(components, "ActionsButton", "OpenOuts", &ActionsButton::OpenOuts);
     BoolOperation(components, "ActionsButton", "OpenOnline", &ActionsButton::OpenOnline);
     BoolOperation(components, "ActionsButton", "OpenNews", &ActionsButton::OpenNews);
-    BoolOperation(components, "ActionsButton", "OpenSleepHours", &ActionsButton::OpenSleepHours);
     components.Operation<ActionsButton>("ActionsButton", "CloseAll", &ActionsButton::CloseAll);
     components.Operation<ActionsButton>("ActionsButton", "BT_Animations",
                                         &ActionsButton::BT_Animations);
@@ -73,6 +74,11 @@ void RegisterSmallBehaviours(ComponentRegistry& components) {
                                             &DestroyGameobject::DestroyIt);
     components.Register<TutorialScript>("TutorialScript");
     components.Register<ReadMeForFucksSake>("ReadMeForFucksSake");
+    components.Register<ShowHide>("ShowHide");
+    components.Operation<ShowHide>("ShowHide", "Show", &ShowHide::Show);
+    components.Operation<ShowHide>("ShowHide", "Hide", &ShowHide::Hide);
+    components.Operation<ShowHide>("ShowHide", "Toggle", &ShowHide::Toggle);
+    components.Register<LanguageText>("LanguageText");
     components.Register<ResetPref>("ResetPref");
     components.Operation<ResetPref>("ResetPref", "DeleteKey", &ResetPref::DeleteKey);
 }

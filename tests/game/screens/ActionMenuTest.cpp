@@ -103,13 +103,11 @@ TEST_F(ActionMenuTest, ClosingAPanelLeavesTheRestAsItWas) {
     EXPECT_EQ(Shown(), (Names{"Sc"}));
 }
 
-TEST_F(ActionMenuTest, CloseAllHidesEverythingAndTheSleepButtonsCanComeBack) {
+TEST_F(ActionMenuTest, CloseAllHidesEveryLevelAndTheSleepButtons) {
     menu->OpenKillingTimes(true);
     ShowSleepButtons();
     menu->CloseAll();
     EXPECT_TRUE(Shown().empty());
-    menu->OpenSleepHours(true);
-    EXPECT_EQ(Shown(), (Names{"Sleep8", "Sleep4"}));
 }
 
 TEST_F(ActionMenuTest, OpeningALevelRestartsTheEntranceAnimations) {

@@ -5,6 +5,7 @@
 #include "game/screens/GuitarPlayer.h"
 #include "game/screens/PluckedString.h"
 #include "game/screens/ScreenFixture.h"
+#include "game/screens/ShowHide.h"
 
 namespace tevik {
 namespace {
@@ -127,6 +128,33 @@ TEST_F(SceneBehavioursTest, AnObjectRemovesItselfWithEverythingBelowAtTheEndOfTh
     EXPECT_EQ(runtime->Find("/Card"), nullptr);
     EXPECT_EQ(runtime->Find("/Card/Close"), nullptr);
     EXPECT_NE(runtime->Find("/Other"), nullptr);
+}
+
+TEST_F(SceneBehavioursTest, AToggleFollowsItsFirstTarget) {
+    Open(R"({"objects": [{"name": "Page", "active": false}, {"name": "Other"},
+        {"name": "Info", "components": [{"type": "ShowHide", "targets": ["/Page", "/Other"]}]}]})");
+    auto& toggle = Get<ShowHide>("/Info");
+    toggle.Toggle();
+    EXPECT_TRUE(At("/Page").ActiveSelf());
+    EXPECT_TRUE(At("/Other").ActiveSelf());
+    toggle.Toggle();
+    EXPECT_FALSE(At("/Page").ActiveSelf());
+    EXPECT_FALSE(At("/Other").ActiveSelf());
+    toggle.Show();
+    toggle.Show();
+    EXPECT_TRUE(At("/Page").ActiveSelf());
+}
+
+TEST_F(SceneBehavioursTest, CaptionsTakeTheLanguageOfTheFlagWhenTheScreenStarts) {
+    const char* scene = R"({"objects": [{"name": "Start", "components": [{"type": "Label", "text": "?"},
+        {"type": "LanguageText", "textTr": "Başla", "textEn": "Start"}]}]})";
+    for (const auto& [flag, caption] : {std::pair{1, "Başla"}, std::pair{0, "Start"}}) {
+        StableButtons::language = flag;
+        Open(scene);
+        EXPECT_EQ(Text("/Start"), "?");
+        runtime->RunFrame(0.02f);
+        EXPECT_EQ(Text("/Start"), caption);
+    }
 }
 
 TEST_F(SceneBehavioursTest, MarkerComponentsLoad) {

@@ -1,0 +1,30 @@
+#include "game/screens/ShowHide.h"
+
+#include "engine/scene/FieldReader.h"
+#include "engine/scene/GameObject.h"
+#include "game/screens/SceneRefs.h"
+
+namespace tevik {
+
+void ShowHide::ReadFields(FieldReader& fields) {
+    SceneRefs::Objects(fields, "targets", targets);
+}
+
+void ShowHide::Show() {
+    SetShown(true);
+}
+
+void ShowHide::Hide() {
+    SetShown(false);
+}
+
+void ShowHide::Toggle() {
+    if (!targets.empty()) SetShown(!targets.front()->ActiveSelf());
+}
+
+void ShowHide::SetShown(bool shown) {
+    for (GameObject* target : targets)
+        target->SetActive(shown);
+}
+
+} // namespace tevik
