@@ -43,7 +43,8 @@ public:
         RegisterGameComponents(registry_, dumps_);
         runtime_ = std::make_unique<Runtime>(
             services_, registry_,
-            std::vector<std::string>{TEVIK_ASSET_DIR "/scenes/start.json", TEVIK_ASSET_DIR "/scenes/main.json"});
+            std::vector<std::string>{TEVIK_ASSET_DIR "/scenes/start.json",
+                                     TEVIK_ASSET_DIR "/scenes/main.json"});
     }
 
     // Builds the main screen of a continued game with an empty list and the last event `passes`
@@ -52,7 +53,8 @@ public:
         preferences_.SetInt("Started", 1);
         SharedList().actions = std::make_shared<ActionList>();
         runtime_->OpenScreen(kMainScreen);
-        runtime_->FindComponent<ToDoManager>()->lastEventTime = clock_.Now().AddMinutes(-30.0 * passes);
+        runtime_->FindComponent<ToDoManager>()->lastEventTime =
+            clock_.Now().AddMinutes(-30.0 * passes);
     }
     // The first frame, which runs the start operation with its catch-up.
     void RunStart() { runtime_->RunFrame(1.0f / 60.0f); }
@@ -61,7 +63,8 @@ public:
 private:
     // The list every screen shares; the previous run left its idle action in it.
     ToDoList& SharedList() {
-        auto slot = runtime_->AssetSlot("ToDoList", typeid(ToDoList), [] { return std::make_shared<ToDoList>(); });
+        auto slot = runtime_->AssetSlot("ToDoList", typeid(ToDoList),
+                                        [] { return std::make_shared<ToDoList>(); });
         return *std::static_pointer_cast<ToDoList>(slot);
     }
 
@@ -73,14 +76,17 @@ private:
     NotificationRecorder notifications_;
     FixedLanguage language_{"en"};
     SilentAudio audio_;
-    Services services_{clock_, random_, log_, preferences_, folder_, notifications_, language_, audio_};
+    Services services_{clock_,  random_,        log_,      preferences_,
+                       folder_, notifications_, language_, audio_};
     ComponentRegistry registry_;
     DumpRegistry dumps_;
     std::unique_ptr<Runtime> runtime_;
 };
 
 // Empties the log between runs and tells how many lines the run wrote.
-template <class LogKind> std::size_t ClearLines(LogKind&) { return 0; }
+template <class LogKind> std::size_t ClearLines(LogKind&) {
+    return 0;
+}
 template <> std::size_t ClearLines(CapturedLog& log) {
     const std::size_t written = log.Lines().size();
     log.Clear();
@@ -102,8 +108,9 @@ template <class LogKind> void BM_CatchUp(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["log_lines"] = static_cast<double>(lines);
-    state.counters["per_pass"] = benchmark::Counter(static_cast<double>(state.iterations()) * passes,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_pass"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * passes,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK_TEMPLATE(BM_CatchUp, CapturedLog)->Arg(365)->Arg(40)->Unit(benchmark::kMillisecond);

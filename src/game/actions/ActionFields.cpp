@@ -27,7 +27,8 @@ void ReadActionList(FieldReader& fields, const std::string& field, std::vector<A
     std::vector<std::string> names;
     fields.Read(field, names);
     out.clear();
-    for (const auto& name : names) out.push_back(Named(fields, field, name));
+    for (const auto& name : names)
+        out.push_back(Named(fields, field, name));
 }
 
 } // namespace tevik

@@ -10,7 +10,8 @@ namespace tevik {
 void ActionItems::ReadFields(FieldReader& fields) {
     ReadActionList(fields, "ItemOf", ItemOf);
     fields.Read("ActionItem", ActionItem);
-    if (!ActionItem.IsSet()) fields.Fail("ActionItem", "a held item needs the template of its object");
+    if (!ActionItem.IsSet())
+        fields.Fail("ActionItem", "a held item needs the template of its object");
     fields.Ref("ParentMuscle", ParentMuscle);
     fields.Read("Position", Position);
     fields.Read("Rotation", Rotation);

@@ -39,7 +39,9 @@ enum class Actions : std::int32_t {
 };
 
 // The numeric value, as save files and range tests use it.
-constexpr std::int32_t ActionValue(Actions action) { return static_cast<std::int32_t>(action); }
+constexpr std::int32_t ActionValue(Actions action) {
+    return static_cast<std::int32_t>(action);
+}
 
 // True when the value lies in [first, first + 9]: one group of ten, gaps included.
 constexpr bool InGroupOf(Actions action, Actions first) {
@@ -47,11 +49,21 @@ constexpr bool InGroupOf(Actions action, Actions first) {
     return ActionValue(action) >= start && ActionValue(action) <= start + 9;
 }
 
-constexpr bool IsKillingTime(Actions action) { return InGroupOf(action, Actions::kt1Chat); }
-constexpr bool IsSelfCare(Actions action) { return InGroupOf(action, Actions::sc1CookingFood); }
-constexpr bool IsGoingOut(Actions action) { return InGroupOf(action, Actions::out1FoodShopping); }
-constexpr bool IsOnlineOrdering(Actions action) { return InGroupOf(action, Actions::online1WaterOrdering); }
-constexpr bool IsNewsResearch(Actions action) { return InGroupOf(action, Actions::news1Web); }
+constexpr bool IsKillingTime(Actions action) {
+    return InGroupOf(action, Actions::kt1Chat);
+}
+constexpr bool IsSelfCare(Actions action) {
+    return InGroupOf(action, Actions::sc1CookingFood);
+}
+constexpr bool IsGoingOut(Actions action) {
+    return InGroupOf(action, Actions::out1FoodShopping);
+}
+constexpr bool IsOnlineOrdering(Actions action) {
+    return InGroupOf(action, Actions::online1WaterOrdering);
+}
+constexpr bool IsNewsResearch(Actions action) {
+    return InGroupOf(action, Actions::news1Web);
+}
 
 // The enumerator's name ("kt2KillingTime"); a value that names no action gives its number.
 std::string ActionName(Actions action);

@@ -5,8 +5,12 @@
 
 namespace tevik {
 
-void ActionCaller::ReadFields(FieldReader& fields) { fields.Ref("manager", manager); }
+void ActionCaller::ReadFields(FieldReader& fields) {
+    fields.Ref("manager", manager);
+}
 
-void ActionCaller::AddSelectedAction(const ActionFundamentals& _action) { manager->AddToList(_action.action); }
+void ActionCaller::AddSelectedAction(const ActionFundamentals& _action) {
+    manager->AddToList(_action.action);
+}
 
 } // namespace tevik

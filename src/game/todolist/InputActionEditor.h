@@ -23,6 +23,7 @@ public:
     GameObject* developerPanel = nullptr;
 
     void ReadFields(FieldReader& fields) override;
+    // Shows the developer panel only when the game runs in developer mode.
     void Awake() override;
 
     // Moves the finish time of the action in progress to now plus the typed seconds.

@@ -54,11 +54,17 @@ void SetFirstLabel(GameObject* object, const std::string& text) {
 
 } // namespace
 
-DateTime ToDoManager::Now() const { return Engine().Platform().clock.Now(); }
+DateTime ToDoManager::Now() const {
+    return Engine().Platform().clock.Now();
+}
 
-Culture ToDoManager::SystemCulture() const { return PhoneCulture(Engine().Platform().language); }
+Culture ToDoManager::SystemCulture() const {
+    return PhoneCulture(Engine().Platform().language);
+}
 
-void ToDoManager::Log(std::string_view line) const { Engine().Platform().log.Line(line); }
+void ToDoManager::WriteLog(std::string_view line) const {
+    Engine().Platform().log.Line(line);
+}
 
 void ToDoManager::Start() {
     PreferenceStore& preferences = Engine().Platform().preferences;
@@ -85,7 +91,7 @@ void ToDoManager::Start() {
 
 bool ToDoManager::CatchUp() {
     while (!List().empty()) {
-        Log("Entered");
+        WriteLog("Entered");
         const std::shared_ptr<ActionHolder> head = List().front();
         if (!head || !(head->finishTime < Now())) break;
         ApplyEffect(head->actualAction);
@@ -105,13 +111,13 @@ void ToDoManager::FillIdleTime() {
     // A last event older than a century was never set: nothing has happened yet to idle after.
     if (!List().empty() || !(lastEventTime > now.AddYears(-100))) return;
     const double away = now.MinutesSince(lastEventTime);
-    Log(NumberText(away));
+    WriteLog(NumberText(away));
     const int wholeMinutes = WholeMinutes(away);
     const int passes = wholeMinutes / actionMinutes;
     for (int pass = 0; pass < passes; ++pass) {
         anatolianStats->killingTime();
         anatolianStats->checkStates();
-        Log("happened " + std::to_string(pass));
+        WriteLog("happened " + std::to_string(pass));
     }
     auto idle = std::make_shared<ActionHolder>();
     idle->actualAction = Actions::kt2KillingTime;
@@ -137,6 +143,8 @@ void ToDoManager::ShowLanguage() {
     SetFirstLabel(sleep4Hours, turkish ? "4 Saat" : "4 Hours");
 }
 
-void ToDoManager::OnApplicationQuit() { Save(); }
+void ToDoManager::OnApplicationQuit() {
+    Save();
+}
 
 } // namespace tevik

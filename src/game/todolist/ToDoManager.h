@@ -213,7 +213,7 @@ private:
     // The phone's culture, which date-time texts are formatted in.
     Culture SystemCulture() const;
     // Writes one line to the platform's diagnostic log.
-    void Log(std::string_view line) const;
+    void WriteLog(std::string_view line) const;
 
     // The list's title picture and its two languages.
     Image* title = nullptr;

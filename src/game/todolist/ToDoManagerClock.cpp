@@ -20,7 +20,7 @@ void ToDoManager::Update() {
     CheckActionTime(0);
     if (Engine().BackPressed()) {
         Engine().Quit();
-        Log("called method: Applican Quit ");
+        WriteLog("called method: Applican Quit ");
     }
 }
 
@@ -40,7 +40,8 @@ void ToDoManager::CheckActionTime(int x) {
     if (x < 0 || static_cast<std::size_t>(x) >= List().size()) return;
     const std::shared_ptr<ActionHolder> record = List()[static_cast<std::size_t>(x)];
     // An absent record (only a damaged save holds one) is never due; testing it must not crash.
-    if (record && record->finishTime < Now() && !CompleteAction(static_cast<std::size_t>(x))) return;
+    if (record && record->finishTime < Now() && !CompleteAction(static_cast<std::size_t>(x)))
+        return;
     // Once an action has completed, the character is never left without one.
     if (List().empty()) AddToList(Actions::kt2KillingTime);
 }

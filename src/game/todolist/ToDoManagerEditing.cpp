@@ -79,7 +79,7 @@ void ToDoManager::FinishEdit() {
 void ToDoManager::CheckInterstitial(Actions action) {
     if (!AdActive || !(adWatchedTime < Now()) || SkipsInterstitial(action)) return;
     adWatchedTime = Now().AddMinutes(adAppearMinutes);
-    Log("Interstitial");
+    WriteLog("Interstitial");
 }
 
 void ToDoManager::CheckAddictionActions() {
@@ -119,15 +119,18 @@ void ToDoManager::RemoveFromList(int place) {
         // The successor of a removed action starts afresh from now.
         moved.finishTime = (i == 0 ? Now() : List()[i - 1]->finishTime).AddMinutes(actionMinutes);
         moved.finishTimeString = moved.finishTime.ToString(SystemCulture());
-        if (i > 0) Log(*moved.finishTimeString);
+        if (i > 0) WriteLog(*moved.finishTimeString);
     }
     FinishEdit();
 }
 
 void ToDoManager::SleepXHours(int x) {
-    for (int i = 0; i < x; ++i) AddToList(Actions::sc4Sleeping);
+    for (int i = 0; i < x; ++i)
+        AddToList(Actions::sc4Sleeping);
 }
 
-void ToDoManager::AdTimeReset() { adWatchedTime = Now().AddMinutes(-kAdResetMinutes); }
+void ToDoManager::AdTimeReset() {
+    adWatchedTime = Now().AddMinutes(-kAdResetMinutes);
+}
 
 } // namespace tevik

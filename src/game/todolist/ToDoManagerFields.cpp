@@ -17,24 +17,30 @@ namespace {
 // Every layout setting of the controller that is an object reference, by field name.
 void ReadObjectRefs(FieldReader& fields, ToDoManager& m) {
     const std::pair<const char*, GameObject**> objects[] = {
-        {"InfoPageTr", &m.InfoPageTr},     {"InfoPageEn", &m.InfoPageEn},
-        {"sleep8Hours", &m.sleep8Hours},   {"sleep4Hours", &m.sleep4Hours},
-        {"mask", &m.mask},                 {"guitar", &m.guitar},
-        {"guitarHead", &m.guitarHead},     {"RightHandTransform", &m.RightHandTransform},
+        {"InfoPageTr", &m.InfoPageTr},
+        {"InfoPageEn", &m.InfoPageEn},
+        {"sleep8Hours", &m.sleep8Hours},
+        {"sleep4Hours", &m.sleep4Hours},
+        {"mask", &m.mask},
+        {"guitar", &m.guitar},
+        {"guitarHead", &m.guitarHead},
+        {"RightHandTransform", &m.RightHandTransform},
         {"smokingQuestionParent", &m.smokingQuestionParent},
     };
-    for (const auto& [field, target] : objects) fields.Ref(field, *target);
+    for (const auto& [field, target] : objects)
+        fields.Ref(field, *target);
 }
 
 // Every picture name of the controller, by field name.
 void ReadPictures(FieldReader& fields, ToDoManager& m) {
     const std::pair<const char*, std::string*> pictures[] = {
-        {"ExtraInfoPageTr", &m.ExtraInfoPageTr},       {"ExtraInfoPageEn", &m.ExtraInfoPageEn},
-        {"maskPositive", &m.maskPositive},             {"maskNegative", &m.maskNegative},
-        {"defaultBackGround", &m.defaultBackGround},   {"outBackGround", &m.outBackGround},
-        {"kitchenBackGround", &m.kitchenBackGround},   {"hospitalBackGround", &m.hospitalBackGround},
+        {"ExtraInfoPageTr", &m.ExtraInfoPageTr},     {"ExtraInfoPageEn", &m.ExtraInfoPageEn},
+        {"maskPositive", &m.maskPositive},           {"maskNegative", &m.maskNegative},
+        {"defaultBackGround", &m.defaultBackGround}, {"outBackGround", &m.outBackGround},
+        {"kitchenBackGround", &m.kitchenBackGround}, {"hospitalBackGround", &m.hospitalBackGround},
     };
-    for (const auto& [field, target] : pictures) fields.Read(field, *target);
+    for (const auto& [field, target] : pictures)
+        fields.Read(field, *target);
 }
 
 // A list of object paths; each entry binds to its object once the screen exists.
@@ -43,7 +49,8 @@ void ReadObjectList(FieldReader& fields, const std::string& field, std::vector<G
     fields.Read(field, paths);
     out.assign(paths.size(), nullptr);
     for (std::size_t i = 0; i < paths.size(); ++i)
-        fields.DeferRef(field, paths[i], [&out, i](GameObject& target, const RefSite&) { out[i] = &target; });
+        fields.DeferRef(field, paths[i],
+                        [&out, i](GameObject& target, const RefSite&) { out[i] = &target; });
 }
 
 } // namespace

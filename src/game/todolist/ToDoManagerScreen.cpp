@@ -61,7 +61,8 @@ void ToDoManager::ApplyEffect(Actions action) {
 void ToDoManager::UpdateToDoListVisually() {
     barList->UpdateBar();
     names->GetActionNames();
-    for (ActionDisplayers* slot : actionDisplayers) slot->GetOrderForToDo();
+    for (ActionDisplayers* slot : actionDisplayers)
+        slot->GetOrderForToDo();
     CheckBackGround();
     UpdateHeldItem();
 }
@@ -75,7 +76,8 @@ void ToDoManager::CheckBackGround() {
     if (head && IsGoingOut(action) && !sick) {
         picture = outBackGround;
         guitarShown = false;
-    } else if (head && (action == Actions::sc1CookingFood || action == Actions::sc2EatingFood) && !sick) {
+    } else if (head && (action == Actions::sc1CookingFood || action == Actions::sc2EatingFood) &&
+               !sick) {
         picture = kitchenBackGround;
         guitarShown = false;
     }

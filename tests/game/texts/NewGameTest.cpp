@@ -58,12 +58,12 @@ constexpr Page kPages[] = {
 
 constexpr const char* kQuestion = "/Texts/PopUps/DifficultyQuestion";
 
-// A new game on the main screen's own files, played the way a player does: press buttons by
-// path and run frames.
-class NewGameTest : public testing::TestWithParam<const char*> {
+// The main screen's own files, played the way a player does: press buttons by path and run
+// frames. Screen 0 stands for the start screen.
+class MainScreen : public testing::Test {
 protected:
-    NewGameTest() {
-        services.language = FixedLanguage(GetParam());
+    void Open(const char* languageCode) {
+        services.language = FixedLanguage(languageCode);
         RegisterGameComponents(registry, dumps);
         for (const char* part : {"room.json", "todo.json", "screens.json", "texts.json"})
             files.Write(part, Shipped(part));
@@ -76,9 +76,8 @@ protected:
         manager = runtime->FindComponent<ToDoManager>();
         stats = runtime->FindComponent<NewAnatolianStats>();
     }
-    ~NewGameTest() override { StableButtons::language = 0; }
+    ~MainScreen() override { StableButtons::language = 0; }
 
-    bool Turkish() const { return std::string(GetParam()) == "tr"; }
     void Frame() { runtime->RunFrame(1.0f / 60.0f); }
     void Press(const std::string& path) {
         GameObject* object = runtime->Find(path);
@@ -92,6 +91,21 @@ protected:
         if (!label) ADD_FAILURE() << "no label at " << path;
         return label ? label->text : std::string();
     }
+    test::TestServices services;
+    ComponentRegistry registry;
+    DumpRegistry dumps;
+    test::SceneFiles files;
+    std::unique_ptr<Runtime> runtime;
+    ToDoManager* manager = nullptr;
+    NewAnatolianStats* stats = nullptr;
+};
+
+// A new game in the language of the phone.
+class NewGameTest : public MainScreen, public testing::WithParamInterface<const char*> {
+protected:
+    NewGameTest() { Open(GetParam()); }
+
+    bool Turkish() const { return std::string(GetParam()) == "tr"; }
     // The names of the tutorial pages on show now.
     std::vector<std::string> ShownPages() {
         std::vector<std::string> shown;
@@ -112,14 +126,6 @@ protected:
             Press(path + "/Button");
         }
     }
-
-    test::TestServices services;
-    ComponentRegistry registry;
-    DumpRegistry dumps;
-    test::SceneFiles files;
-    std::unique_ptr<Runtime> runtime;
-    ToDoManager* manager = nullptr;
-    NewAnatolianStats* stats = nullptr;
 };
 
 TEST_P(NewGameTest, TheTutorialLeadsToTheDifficultyQuestionInTheLanguageOfThePhone) {
@@ -171,6 +177,43 @@ TEST_P(NewGameTest, NormalMakesANonSmoker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, NewGameTest, testing::Values("en", "tr"));
+
+class DaysAndRestartTest : public MainScreen {
+protected:
+    DaysAndRestartTest() {
+        Open("en");
+        Frame();
+    }
+    bool Shown(const char* day) { return runtime->Find(std::string("/Room/Days/") + day)->ActiveSelf(); }
+};
+
+TEST_F(DaysAndRestartTest, OnlyTheLastDayShownStaysShown) {
+    manager->Day1(true);
+    manager->Day3(true);
+    manager->Day2(true);
+
+    EXPECT_FALSE(Shown("Day1"));
+    EXPECT_TRUE(Shown("Day2"));
+    EXPECT_FALSE(Shown("Day3"));
+    manager->Day2(false);
+    EXPECT_FALSE(Shown("Day2"));
+}
+
+TEST_F(DaysAndRestartTest, TheEndScreensRestartEmptiesTheListAndOpensTheStartScreen) {
+    services.preferences.SetInt("Started", 1);
+    manager->AddToList(Actions::kt3Music);
+    const auto list = manager->doList;
+    GameObject* restart = runtime->Find("/Texts/EndScreen/Restart");
+    ASSERT_NE(restart, nullptr);
+    runtime->Find("/Texts/EndScreen")->SetActive(true);
+    ASSERT_TRUE(runtime->Click(*restart));
+
+    EXPECT_TRUE(list->actions->empty());
+    EXPECT_FALSE(services.preferences.HasKey("Started"));
+    EXPECT_EQ(runtime->CurrentScreen(), 1);
+    Frame();
+    EXPECT_EQ(runtime->CurrentScreen(), 0);
+}
 
 } // namespace
 } // namespace tevik

@@ -31,8 +31,12 @@ protected:
         StableButtons::language = 0;
         const std::string screen =
             files.Write("main.json", R"({"include": ["character.json", "texts.json"]})");
-        files.Write("character.json", R"({"objects": [{"name": "Character",
-            "components": [{"type": "NewAnatolianStats"}]}]})");
+        // The controller is only a target for the end screen's restart button here: switched
+        // off, it never starts a game of its own.
+        files.Write("character.json", R"({"objects": [
+            {"name": "Character", "components": [{"type": "NewAnatolianStats"}]},
+            {"name": "Controller", "active": false, "components": [
+                {"type": "ToDoManager", "doList": "ToDoList", "actionMinutes": 30}]}]})");
         files.Write("texts.json", ShippedTexts());
         runtime = std::make_unique<Runtime>(services.all, registry, std::vector{screen});
         runtime->OpenScreen(0);

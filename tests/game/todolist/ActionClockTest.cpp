@@ -60,7 +60,8 @@ TEST_F(ActionClockTest, AfterTheEndTheLeftActionsStillCompleteButTheListIsNotRef
     stats->isEnded = true;
     clock.Set(At(12, 0));
     const int stepsBefore = stats->daysCount;
-    for (int i = 0; i < 5; ++i) Frame();
+    for (int i = 0; i < 5; ++i)
+        Frame();
 
     EXPECT_EQ(stats->daysCount - stepsBefore, 3);
     EXPECT_TRUE(List().empty());
@@ -126,7 +127,8 @@ TEST_F(ActionClockTest, BackKeyCompletesTheDueActionFirstThenQuits) {
 TEST_F(ActionClockTest, NewGameListStaysEmptyFrameAfterFrame) {
     OpenAndStart();
     clock.Set(At(18, 0));
-    for (int i = 0; i < 3; ++i) Frame();
+    for (int i = 0; i < 3; ++i)
+        Frame();
     EXPECT_TRUE(List().empty());
 }
 

@@ -12,15 +12,18 @@ TEST(Actions, GroupsAreRangesOfTenIncludingTheGaps) {
         int value;
         bool (*group)(Actions);
     };
-    const Case cases[] = {{10, IsKillingTime}, {19, IsKillingTime}, {24, IsSelfCare}, {27, IsSelfCare},
-                          {29, IsSelfCare},    {30, IsGoingOut},    {36, IsGoingOut}, {43, IsOnlineOrdering},
-                          {48, IsOnlineOrdering}, {52, IsNewsResearch}, {59, IsNewsResearch}};
-    bool (*const groups[])(Actions) = {IsKillingTime, IsSelfCare, IsGoingOut, IsOnlineOrdering, IsNewsResearch};
+    const Case cases[] = {{10, IsKillingTime},  {19, IsKillingTime},    {24, IsSelfCare},
+                          {27, IsSelfCare},     {29, IsSelfCare},       {30, IsGoingOut},
+                          {36, IsGoingOut},     {43, IsOnlineOrdering}, {48, IsOnlineOrdering},
+                          {52, IsNewsResearch}, {59, IsNewsResearch}};
+    bool (*const groups[])(Actions) = {IsKillingTime, IsSelfCare, IsGoingOut, IsOnlineOrdering,
+                                       IsNewsResearch};
     for (const Case& c : cases)
         for (auto group : groups)
             EXPECT_EQ(group(static_cast<Actions>(c.value)), group == c.group) << c.value;
     for (int outside : {0, 9, 60})
-        for (auto group : groups) EXPECT_FALSE(group(static_cast<Actions>(outside))) << outside;
+        for (auto group : groups)
+            EXPECT_FALSE(group(static_cast<Actions>(outside))) << outside;
 }
 
 TEST(Actions, NamesReadBackAndUnnamedValuesPrintAsNumbers) {

@@ -71,7 +71,8 @@ TEST_F(GameStartTest, AbsenceFilledWithIdlePassesAndAnIdleActionPartwayDone) {
     EXPECT_EQ(List()[0]->actualAction, Actions::kt2KillingTime);
     EXPECT_EQ(List()[0]->finishTime, At(11, 50)) << "95 mod 20 minutes from now";
     EXPECT_FALSE(List()[0]->finishTimeString.has_value());
-    EXPECT_EQ(manager->lastEventTime, At(11, 20)) << "as if the idle action had started 30 minutes before its end";
+    EXPECT_EQ(manager->lastEventTime, At(11, 20))
+        << "as if the idle action had started 30 minutes before its end";
 }
 
 TEST_F(GameStartTest, ClockSetBackLeavesAnOverdueIdleActionThatTheFirstFrameCompletes) {
@@ -93,7 +94,8 @@ TEST_F(GameStartTest, ClockSetBackLeavesAnOverdueIdleActionThatTheFirstFrameComp
 TEST_F(GameStartTest, EmptyListWithoutAnyPastEventWaitsForThePlayer) {
     GameUnderWay();
     Open();
-    for (int i = 0; i < 3; ++i) Frame();
+    for (int i = 0; i < 3; ++i)
+        Frame();
     EXPECT_TRUE(List().empty());
     EXPECT_EQ(manager->lastEventTime, DateTime());
 }
@@ -123,7 +125,8 @@ struct BackgroundCase {
     bool guitarShown;
 };
 
-class BackgroundTest : public MainScreenFixture, public ::testing::WithParamInterface<BackgroundCase> {};
+class BackgroundTest : public MainScreenFixture,
+                       public ::testing::WithParamInterface<BackgroundCase> {};
 
 TEST_P(BackgroundTest, RoomFollowsTheActionInProgress) {
     const BackgroundCase& c = GetParam();
@@ -152,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BackgroundCase{Actions::sc1CookingFood, false, "room_bg_kitchen.svg", false},
                       BackgroundCase{Actions::sc2EatingFood, false, "room_bg_kitchen.svg", false},
                       BackgroundCase{Actions::sc3OrderingFood, false, "room_bg_default.svg", true},
-                      BackgroundCase{Actions::out3WaterShopping, true, "room_bg_hospital.svg", false},
+                      BackgroundCase{Actions::out3WaterShopping, true, "room_bg_hospital.svg",
+                                     false},
                       BackgroundCase{std::nullopt, true, "room_bg_hospital.svg", false}),
     RoomName);
 

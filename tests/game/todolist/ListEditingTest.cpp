@@ -12,15 +12,19 @@ protected:
     // The actions of the list, in order.
     std::vector<Actions> Actions_() {
         std::vector<Actions> actions;
-        for (const auto& record : List()) actions.push_back(record->actualAction);
+        for (const auto& record : List())
+            actions.push_back(record->actualAction);
         return actions;
     }
     void Fill(std::size_t count) {
-        while (List().size() < count) manager->AddToList(Actions::kt3Music);
+        while (List().size() < count)
+            manager->AddToList(Actions::kt3Music);
     }
     DateTime PendingNotificationTime() {
         EXPECT_EQ(notifications.Scheduled().size(), 1u);
-        return notifications.Scheduled().empty() ? DateTime() : notifications.Scheduled().back().content.fireTime;
+        return notifications.Scheduled().empty()
+                   ? DateTime()
+                   : notifications.Scheduled().back().content.fireTime;
     }
 };
 
@@ -69,7 +73,8 @@ TEST_F(ListEditingTest, SleepButtonsAddHalfHoursOfSleep) {
     Press("/ToDoPanel/Sleep8");
     Press("/ToDoPanel/Sleep4");
     ASSERT_EQ(List().size(), 24u);
-    for (const auto& record : List()) EXPECT_EQ(record->actualAction, Actions::sc4Sleeping);
+    for (const auto& record : List())
+        EXPECT_EQ(record->actualAction, Actions::sc4Sleeping);
     EXPECT_EQ(List().back()->finishTime, At(22, 0));
 }
 
@@ -131,23 +136,26 @@ TEST_F(ListEditingTest, PlacesOutsideTheListChangeNothing) {
     manager->AddToList(Actions::kt3Music);
     manager->AddToList(Actions::kt6ReadingBook);
     const auto scheduledBefore = notifications.Scheduled().size();
-    for (int place : {-1, 2, 7}) manager->RemoveFromList(place);
+    for (int place : {-1, 2, 7})
+        manager->RemoveFromList(place);
     EXPECT_EQ(List().size(), 2u);
     EXPECT_EQ(notifications.Scheduled().size(), scheduledBefore);
 }
 
 TEST_F(ListEditingTest, AddictionInsertsCompelledActionsThatCannotBeRemoved) {
     stats->musicAddiction2 = true;
-    random.QueueInt(16);  // no insertion: 16 is below the 3-in-20 band
+    random.QueueInt(16); // no insertion: 16 is below the 3-in-20 band
     manager->AddToList(Actions::kt6ReadingBook);
     EXPECT_EQ(Actions_(), (std::vector{Actions::kt6ReadingBook}));
     EXPECT_EQ(manager->AddictedActions, (std::vector{Actions::kt3Music, Actions::kt4MusicPlus}));
 
-    random.QueueInt(17);  // insertion
-    random.QueueInt(3);   // index into four candidates: two copies of each music action
+    random.QueueInt(17); // insertion
+    random.QueueInt(3);  // index into four candidates: two copies of each music action
     manager->AddToList(Actions::kt5PlayingGames);
-    ASSERT_EQ(Actions_(), (std::vector{Actions::kt6ReadingBook, Actions::kt5PlayingGames, Actions::kt4MusicPlus}));
-    EXPECT_EQ(manager->AddictedActions.size(), 6u) << "each check adds the addiction's actions again";
+    ASSERT_EQ(Actions_(), (std::vector{Actions::kt6ReadingBook, Actions::kt5PlayingGames,
+                                       Actions::kt4MusicPlus}));
+    EXPECT_EQ(manager->AddictedActions.size(), 6u)
+        << "each check adds the addiction's actions again";
     EXPECT_TRUE(List()[2]->AddictionAction);
     EXPECT_EQ(List()[2]->finishTime, At(11, 30));
     EXPECT_EQ(PendingNotificationTime(), At(11, 30));
@@ -159,7 +167,8 @@ TEST_F(ListEditingTest, AddictionInsertsCompelledActionsThatCannotBeRemoved) {
 
 TEST_F(ListEditingTest, WithoutAddictionsNoDrawIsMade) {
     random.QueueInt(19);
-    for (int i = 0; i < 5; ++i) manager->AddToList(Actions::kt3Music);
+    for (int i = 0; i < 5; ++i)
+        manager->AddToList(Actions::kt3Music);
     EXPECT_EQ(List().size(), 5u);
     EXPECT_EQ(random.Pending(), 1u);
 }
@@ -168,7 +177,8 @@ TEST_F(ListEditingTest, RandomAddictionActionByCandidateCount) {
     EXPECT_EQ(manager->RandomAddictionAction(), Actions::kt2KillingTime);
     manager->AddictedActions = {Actions::sc5Smoking};
     EXPECT_EQ(manager->RandomAddictionAction(), Actions::sc5Smoking);
-    manager->AddictedActions = {Actions::kt1Chat, Actions::kt7SocialMedia, Actions::news2Television};
+    manager->AddictedActions = {Actions::kt1Chat, Actions::kt7SocialMedia,
+                                Actions::news2Television};
     random.QueueInt(2);
     EXPECT_EQ(manager->RandomAddictionAction(), Actions::news2Television);
 }

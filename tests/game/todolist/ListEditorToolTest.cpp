@@ -12,7 +12,8 @@ protected:
     void SetUp() override {
         runtime->SetDeveloperMode(true);
         OpenAndStart();
-        for (Actions action : {Actions::kt3Music, Actions::kt6ReadingBook, Actions::kt5PlayingGames})
+        for (Actions action :
+             {Actions::kt3Music, Actions::kt6ReadingBook, Actions::kt5PlayingGames})
             manager->AddToList(action);
     }
     void Type(const std::string& text) { Object(kInput).GetComponent<Label>()->text = text; }
@@ -39,7 +40,8 @@ TEST_F(ListEditorToolTest, MovingTheFirstActionNeitherSavesNorReplans) {
 TEST_F(ListEditorToolTest, MovingAllLetsTheClockCompleteThemOnConsecutiveFrames) {
     Type("60");
     Press(std::string(kInput) + "/EditAll");
-    for (const auto& record : List()) EXPECT_EQ(record->finishTime, At(10, 1));
+    for (const auto& record : List())
+        EXPECT_EQ(record->finishTime, At(10, 1));
     EXPECT_EQ(notifications.Scheduled().back().content.fireTime, At(10, 1));
 
     clock.Set(At(10, 1, 1));

@@ -38,7 +38,8 @@ protected:
         RegisterGameComponents(registry, dumps);
         runtime = std::make_unique<Runtime>(
             services, registry,
-            std::vector<std::string>{TEVIK_ASSET_DIR "/scenes/start.json", TEVIK_ASSET_DIR "/scenes/main.json"});
+            std::vector<std::string>{TEVIK_ASSET_DIR "/scenes/start.json",
+                                     TEVIK_ASSET_DIR "/scenes/main.json"});
     }
 
     // A time today, as the player's phone shows it.
@@ -48,7 +49,8 @@ protected:
 
     // The shared list, the same object before and after the screen opens.
     ToDoList& SharedList() {
-        auto slot = runtime->AssetSlot("ToDoList", typeid(ToDoList), [] { return std::make_shared<ToDoList>(); });
+        auto slot = runtime->AssetSlot("ToDoList", typeid(ToDoList),
+                                       [] { return std::make_shared<ToDoList>(); });
         return *std::static_pointer_cast<ToDoList>(slot);
     }
     ActionList& List() { return *SharedList().actions; }
@@ -86,7 +88,9 @@ protected:
         if (!object) throw std::runtime_error("no object at " + path);
         return *object;
     }
-    std::string LabelText(const std::string& path) { return Object(path).GetComponentInChildren<Label>()->text; }
+    std::string LabelText(const std::string& path) {
+        return Object(path).GetComponentInChildren<Label>()->text;
+    }
 
     // Counts log lines equal to `line`.
     int LogCount(const std::string& line) const {
