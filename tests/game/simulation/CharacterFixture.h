@@ -26,11 +26,12 @@ namespace tevik::test {
 // to-do panel and the mask in the room, opened as a screen of their own. The language flag is
 // process-wide: each test starts in English and leaves it so.
 class CharacterFixture : public testing::Test {
-protected:
+public:
     // A pop-up's wording is drawn from the same random service as the character's draws; tests
     // that script a draw made after a pop-up queue this for the wording first.
     static constexpr int kFirstWording = 0;
 
+protected:
     CharacterFixture() {
         RegisterGameComponents(registry, dumps);
         files.Write("character.json", Shipped("character.json"));
