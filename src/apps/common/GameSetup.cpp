@@ -6,14 +6,15 @@
 
 namespace tevik {
 
-GameSetup::GameSetup(Services& services, const std::string& assetDir) {
+GameSetup::GameSetup(Services& services, const std::string& assetDir, const std::string& manifest) {
     RegisterGameComponents(components_, dumps_);
-    runtime_ = std::make_unique<Runtime>(services, components_, ScreenFiles(assetDir));
+    const std::string screens = manifest.empty() ? assetDir + "/scenes/screens.json" : manifest;
+    runtime_ = std::make_unique<Runtime>(services, components_, ScreenFiles(screens));
 }
 
-std::vector<std::string> GameSetup::ScreenFiles(const std::string& assetDir) {
-    const std::string folder = assetDir + "/scenes/";
-    const auto manifest = SceneFile::Load(folder + "screens.json");
+std::vector<std::string> GameSetup::ScreenFiles(const std::string& manifestPath) {
+    const auto manifest = SceneFile::Load(manifestPath);
+    const std::string folder = manifestPath.substr(0, manifestPath.find_last_of('/') + 1);
     const auto& screens = manifest->document.contains("screens") ? manifest->document["screens"]
                                                                  : nlohmann::json();
     if (!screens.is_array() || screens.empty())

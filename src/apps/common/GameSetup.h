@@ -14,15 +14,17 @@ namespace tevik {
 // Programs own one and give it their services.
 class GameSetup {
 public:
-    // Reads the screens manifest (scenes/screens.json) of the asset folder. Throws SceneError.
-    GameSetup(Services& services, const std::string& assetDir);
+    // Reads the screens manifest: `manifest` when given, else scenes/screens.json of the asset
+    // folder. Throws SceneError.
+    GameSetup(Services& services, const std::string& assetDir, const std::string& manifest = "");
 
     Runtime& Engine() { return *runtime_; }
     const DumpRegistry& Dumps() const { return dumps_; }
     DumpRegistry& Dumps() { return dumps_; }
 
-    // The scene files by screen index, as the manifest lists them.
-    static std::vector<std::string> ScreenFiles(const std::string& assetDir);
+    // The scene files by screen index, as a manifest lists them; the names are of files
+    // beside the manifest.
+    static std::vector<std::string> ScreenFiles(const std::string& manifest);
 
 private:
     ComponentRegistry components_;

@@ -11,8 +11,11 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
             if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
             return arguments[++i];
         };
-        if (argument == "--data-dir") options.dataDir = value();
-        else if (argument == "--assets") options.assetDir = value();
+        if (argument == "--data-dir") {
+            // An empty folder would silently mean the player's real saves.
+            options.dataDir = value();
+            if (options.dataDir.empty()) throw UsageError("--data-dir needs a folder");
+        } else if (argument == "--assets") options.assetDir = value();
         else if (argument == "--debug") options.debug = true;
         else if (argument == "--lang") {
             options.lang = value();

@@ -1,7 +1,8 @@
 #include "apps/common/Platform.h"
 
-#include <cctype>
 #include <cstdlib>
+
+#include "apps/common/LanguageCode.h"
 
 namespace tevik {
 
@@ -24,10 +25,8 @@ std::string LanguageFromEnvironment() {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string value = Environment(name);
         if (value.empty()) continue;
-        if (value == "C" || value == "POSIX" || value.size() < 2) return "en";
-        std::string code = value.substr(0, 2);
-        for (char& letter : code) letter = static_cast<char>(std::tolower(letter));
-        return code;
+        const std::string code = LanguageCode::FromLocaleName(value);
+        return code.empty() ? "en" : code;
     }
     return "en";
 }

@@ -10,6 +10,7 @@ void Image::ReadFields(FieldReader& fields) {
     fields.Read("fillAmount", fillAmount);
     fields.Read("flipX", flipX);
     fields.Read("flipY", flipY);
+    fields.Read("blocksTaps", blocksTaps);
 }
 
 } // namespace tevik

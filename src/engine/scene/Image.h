@@ -17,6 +17,8 @@ public:
     float fillAmount = 1.0f;
     bool flipX = false;
     bool flipY = false;
+    // A panel that stops taps from reaching buttons drawn beneath it (a pop-up's backdrop).
+    bool blocksTaps = false;
 
     void ReadFields(FieldReader& fields) override;
 };

@@ -12,18 +12,23 @@ void DestroyThis::ReadFields(FieldReader& fields) {
     fields.Refs<Image>("valueBackGrounds", valueBackGrounds);
 }
 
-void DestroyThis::Awake() { statsHolder = Engine().FindComponent<TextManager>(); }
+void DestroyThis::Awake() {
+    statsHolder = Engine().FindComponent<TextManager>();
+}
 
 void DestroyThis::DestroyIt() {
     // A pop-up closed twice in one frame gives its place back once.
     if (Owner().PendingDestroy()) return;
     if (statsHolder) {
         --statsHolder->popupCount;
-        if (statsHolder->popupCount < statsHolder->popupLimit) statsHolder->popupLimitReached = false;
+        if (statsHolder->popupCount < statsHolder->popupLimit)
+            statsHolder->popupLimitReached = false;
     }
     Engine().Destroy(Owner());
 }
 
-void DestroyThis::JustDestroy() { Engine().Destroy(Owner()); }
+void DestroyThis::JustDestroy() {
+    Engine().Destroy(Owner());
+}
 
 } // namespace tevik

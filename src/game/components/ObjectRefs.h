@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/FieldReader.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/scene/FieldReader.h"
 
 namespace tevik {
 

@@ -57,7 +57,8 @@ json DumpPopUps(Runtime& engine, const std::string&) {
 json DumpInfo(Runtime& engine, const std::string&) {
     json lines = json::array();
     if (const TextManager* texts = engine.FindComponent<TextManager>())
-        for (const GameObject* slot : texts->infoSlots) lines.push_back(TextIn(slot));
+        for (const GameObject* slot : texts->infoSlots)
+            lines.push_back(TextIn(slot));
     return lines;
 }
 
@@ -75,7 +76,8 @@ json DumpEndScreen(Runtime& engine, const std::string&) {
         texts->hadSocialMediaNews, texts->hadInternetNews,
     };
     json lines = json::array();
-    for (const Label* label : summary) lines.push_back(label ? label->text : std::string());
+    for (const Label* label : summary)
+        lines.push_back(label ? label->text : std::string());
     return {{"shown", screen.ActiveInHierarchy()},
             {"title", TextIn(screen.FindChild("Title"))},
             {"description", TextIn(screen.FindChild("Deathcription"))},

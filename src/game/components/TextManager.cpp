@@ -5,7 +5,9 @@
 
 namespace tevik {
 
-bool TextManager::Turkish() { return StableButtons::language == 1; }
+bool TextManager::Turkish() {
+    return StableButtons::language == 1;
+}
 
 const std::string& TextManager::Pick(TextPair pair) const {
     return Turkish() ? this->*pair.tr : this->*pair.en;
@@ -15,7 +17,9 @@ const TextManager::Texts& TextManager::Pick(ListPair pair) const {
     return Turkish() ? this->*pair.tr : this->*pair.en;
 }
 
-const char* TextManager::Pick(const char* tr, const char* en) { return Turkish() ? tr : en; }
+const char* TextManager::Pick(const char* tr, const char* en) {
+    return Turkish() ? tr : en;
+}
 
 std::string TextManager::Draw(const Texts& wordings) const {
     // Every list a message can reach holds a wording; an empty one shows as an empty text

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneFile.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneFile.h"
 
 namespace tevik {
 
@@ -344,6 +344,10 @@ private:
 
     // Gives every field with a construction default its default wording.
     void AssignDefaults();
+    // Scene fields by kind: screen objects, pictures and the cap; labels; wordings.
+    void ReadScreenFields(FieldReader& fields);
+    void ReadLabelFields(FieldReader& fields);
+    void ReadTextFields(FieldReader& fields);
 
     // A new pop-up copy under parentCanvas, placed, named and kept in pop_UpHolder.
     GameObject& CopyPopUp();

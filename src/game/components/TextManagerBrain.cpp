@@ -12,8 +12,10 @@ struct TextManager::BrainRow {
     TextPair full;
 };
 
+// clang-format off
 #define TEVIK_PAIR(stem) TextPair{&TextManager::stem##Tr, &TextManager::stem##En}
 #define TEVIK_SAME(field) TextPair{&TextManager::field, &TextManager::field}
+// clang-format on
 
 const std::vector<TextManager::BrainRow>& TextManager::BrainTable() {
     static const std::vector<BrainRow> table{
@@ -40,11 +42,17 @@ const std::vector<TextManager::BrainRow>& TextManager::BrainTable() {
 #undef TEVIK_SAME
 #undef TEVIK_PAIR
 
-void TextManager::Brain50InfoTexts() { WriteBrain(&BrainRow::rough); }
+void TextManager::Brain50InfoTexts() {
+    WriteBrain(&BrainRow::rough);
+}
 
-void TextManager::Brain70InfoTexts() { WriteBrain(&BrainRow::health); }
+void TextManager::Brain70InfoTexts() {
+    WriteBrain(&BrainRow::health);
+}
 
-void TextManager::Brain100InfoTexts() { WriteBrain(&BrainRow::full); }
+void TextManager::Brain100InfoTexts() {
+    WriteBrain(&BrainRow::full);
+}
 
 void TextManager::WriteBrain(TextPair BrainRow::*depth) {
     for (const auto& row : BrainTable())

@@ -23,8 +23,10 @@ struct TextManager::CatalogueList {
     const char* en;
 };
 
+// clang-format off
 #define TEVIK_TEXT(stem, tr, en) {#stem, {&TextManager::stem##Tr, &TextManager::stem##En}, tr, en}
 #define TEVIK_SCENE_TEXT(stem) TEVIK_TEXT(stem, nullptr, nullptr)
+// clang-format on
 
 const std::vector<TextManager::CatalogueText>& TextManager::TextFields() {
     static const std::vector<CatalogueText> table{
@@ -75,7 +77,8 @@ const std::vector<TextManager::CatalogueText>& TextManager::TextFields() {
         TEVIK_TEXT(endHadPlay, "saat oyun oynadın", "hours long played games"),
         TEVIK_TEXT(endHadRead, "saat kitap okudun", "hours long read boooks"),
         TEVIK_TEXT(endHadSport, "saat spor yaptın", "hours long had exercises"),
-        TEVIK_TEXT(endHadSocialMedia, "saat sosyal medyada takıldın", "hours long had social media"),
+        TEVIK_TEXT(endHadSocialMedia, "saat sosyal medyada takıldın",
+                   "hours long had social media"),
         TEVIK_TEXT(endHadMovies, "saat film izledin", "hours long watched movies"),
         TEVIK_TEXT(endHadChat, "saat yazıştın", "hours long texted"),
         TEVIK_TEXT(endHadSeries, "saat dizi izledin", "hours long watched series"),
@@ -127,7 +130,8 @@ const std::vector<TextManager::CatalogueText>& TextManager::TitleFields() {
         TEVIK_TEXT(onlineWaterTitleText, "Online Su Siparişi", "Online Water Shopping"),
         TEVIK_TEXT(onlineFoodTitleText, "Online Yemek Siparişi", "Online Food Shopping"),
         TEVIK_TEXT(onlineShoppingTitleText, "Online Alışveriş", "Online Shopping"),
-        TEVIK_TEXT(onlineGlovesTitleText, "Online Maske, Eldiven Siparişi", "Ordering Mask and Gloves"),
+        TEVIK_TEXT(onlineGlovesTitleText, "Online Maske, Eldiven Siparişi",
+                   "Ordering Mask and Gloves"),
         TEVIK_TEXT(outFoodShoppingTitleText, "Yemek Alışverişi", "Food Shopping"),
         TEVIK_TEXT(outWaterShoppingTitleText, "Su Alışverişi", "Water Shopping"),
         TEVIK_TEXT(outGlovesShoppingTitleText, "Maske Ve Eldiven Alışverişi",
@@ -140,8 +144,10 @@ const std::vector<TextManager::CatalogueText>& TextManager::TitleFields() {
 #undef TEVIK_SCENE_TEXT
 #undef TEVIK_TEXT
 
+// clang-format off
 #define TEVIK_LIST(stem, tr, en) {#stem, {&TextManager::stem##Tr, &TextManager::stem##En}, tr, en}
 #define TEVIK_SCENE_LIST(stem) TEVIK_LIST(stem, nullptr, nullptr)
+// clang-format on
 
 const std::vector<TextManager::CatalogueList>& TextManager::ListFields() {
     static const std::vector<CatalogueList> table{
@@ -160,7 +166,8 @@ const std::vector<TextManager::CatalogueList>& TextManager::ListFields() {
         TEVIK_LIST(thirstPopUp, "Susadım", "I'm Thirsty"),
         TEVIK_LIST(boredomPopUp, "Sıkıldım", "I'm Bored"),
         TEVIK_LIST(anxietyPopUp, "Anksiyetem Azdı", "Having Anxiety Crisis"),
-        TEVIK_LIST(tirednessPopUp, "Çok yoruldum, biraz dinlenmem lazım", "I'm worn out, I need some rest"),
+        TEVIK_LIST(tirednessPopUp, "Çok yoruldum, biraz dinlenmem lazım",
+                   "I'm worn out, I need some rest"),
         TEVIK_LIST(sleepinessPopUp, "Uyku neydi? Uyku vardı...",
                    "I wish somebody put some sleep in my drink"),
         TEVIK_LIST(symptomsPopUp, "Hastalık Belirtisi Görüldü", "First symptom of infection"),
@@ -175,7 +182,8 @@ const std::vector<TextManager::CatalogueList>& TextManager::ListFields() {
         TEVIK_LIST(sleepSucceedPopUp, "İyi uyudum", "I slept well"),
         TEVIK_LIST(webNewsFailPopUp, "Araştırma yapacak enerjim kalmamış",
                    "I have no energy left to dig through the news"),
-        TEVIK_LIST(webNewsResearchFailPopUp, "Okudukça kafam karıştı, her kaynak başka bir şey söylüyor",
+        TEVIK_LIST(webNewsResearchFailPopUp,
+                   "Okudukça kafam karıştı, her kaynak başka bir şey söylüyor",
                    "The more I read the more confused I got, every source says something else"),
         TEVIK_LIST(webNewsSucceedPopUp, "Güvenilir kaynaklardan yeni şeyler öğrendim",
                    "I learned something new from reliable sources"),
@@ -210,7 +218,8 @@ const std::vector<TextManager::CatalogueList>& TextManager::ListFields() {
                    "I watched a new episode of my series, I couldn't wait to see it"),
         TEVIK_LIST(socialMediaFailPopUp, "Telefonu elime alacak gücüm bile yok",
                    "I can't even pick up my phone"),
-        TEVIK_LIST(socialMediaAddictionPopUp, "Bitmeyen akışta kayboldum, kendimi kötü hissediyorum",
+        TEVIK_LIST(socialMediaAddictionPopUp,
+                   "Bitmeyen akışta kayboldum, kendimi kötü hissediyorum",
                    "I got lost in the endless feed and now I feel bad"),
         TEVIK_LIST(socialMediaSucceedPopUp, "Arkadaşlarımın paylaşımlarına baktım, biraz oyalandım",
                    "I looked at my friends' posts and had a nice little break"),
@@ -218,7 +227,8 @@ const std::vector<TextManager::CatalogueList>& TextManager::ListFields() {
                    "I'm too tired to play games"),
         TEVIK_LIST(playingGamesAddictionPopUp, "Bir el daha derken saatler geçti, hiç eğlenmedim",
                    "Just one more round, and hours went by without any fun"),
-        TEVIK_LIST(playingGamesSucceedPopUp, "Oyun oynarken çok eğlendim", "I had a lot of fun playing games"),
+        TEVIK_LIST(playingGamesSucceedPopUp, "Oyun oynarken çok eğlendim",
+                   "I had a lot of fun playing games"),
         TEVIK_LIST(musicAddictionPopUp, "Müzik olmadan bir an bile duramıyorum",
                    "I can't bear a moment without music anymore"),
         TEVIK_LIST(musicSucceedPopUp, "Sevdiğim şarkıları dinleyip rahatladım",
@@ -231,7 +241,8 @@ const std::vector<TextManager::CatalogueList>& TextManager::ListFields() {
                    "I texted with my friends, I had missed them"),
         TEVIK_LIST(readingBooksFailPopUp, "Okumaya çalıştım ama satırlar birbirine karıştı",
                    "I tried to read but the lines kept blurring together"),
-        TEVIK_LIST(readingBooksAddictionPopUp, "Kitabı bitirir bitirmez yenisine başladım, duramıyorum",
+        TEVIK_LIST(readingBooksAddictionPopUp,
+                   "Kitabı bitirir bitirmez yenisine başladım, duramıyorum",
                    "I started a new book the moment I finished the last one, I can't stop"),
         TEVIK_LIST(readingBooksSucceedPopUp, "Güzel bir kitap okudum, hem öğrendim hem dinlendim",
                    "I read a good book, I learned a lot and rested too"),
@@ -247,18 +258,22 @@ const std::vector<TextManager::CatalogueList>& TextManager::ListFields() {
                    "I'm too tired even to order food"),
         TEVIK_LIST(orderinFoodSucceedPopUp, "Yemek sipariş ettim, kapıma kadar geldi",
                    "I ordered food and it came right to my door"),
-        TEVIK_LIST(eatingFoodFailPopUp, "Evde pişmiş yemek kalmamış", "There is no cooked food left at home"),
-        TEVIK_LIST(eatingFoodSucceedPopUp, "Karnımı güzelce doyurdum", "I had a good meal and I'm full"),
+        TEVIK_LIST(eatingFoodFailPopUp, "Evde pişmiş yemek kalmamış",
+                   "There is no cooked food left at home"),
+        TEVIK_LIST(eatingFoodSucceedPopUp, "Karnımı güzelce doyurdum",
+                   "I had a good meal and I'm full"),
         TEVIK_LIST(cookingFoodFailPopUp, "Yemek yapamadım, ya malzemem ya enerjim yetmedi",
                    "I couldn't cook, I'm short of either ingredients or energy"),
         TEVIK_LIST(cookingFoodSucceedPopUp, "Kendi yemeğimi pişirdim, mis gibi kokuyor",
                    "I cooked my own meal and it smells wonderful"),
-        TEVIK_LIST(onlineWaterFailPopUp, "Su siparişi veremedim", "I couldn't place the water order"),
+        TEVIK_LIST(onlineWaterFailPopUp, "Su siparişi veremedim",
+                   "I couldn't place the water order"),
         TEVIK_LIST(onlineWaterFulfillPopUp, "Param ancak biraz suya yetti",
                    "My money only covered a little water"),
         TEVIK_LIST(onlineWaterSucceedPopUp, "Su siparişim geldi, stoğum doldu",
                    "My water order arrived and the stock is full"),
-        TEVIK_LIST(onlineFoodFailPopUp, "Yiyecek siparişi veremedim", "I couldn't place the grocery order"),
+        TEVIK_LIST(onlineFoodFailPopUp, "Yiyecek siparişi veremedim",
+                   "I couldn't place the grocery order"),
         TEVIK_LIST(onlineFoodFulfillPopUp, "Param ancak biraz yiyeceğe yetti",
                    "My money only covered a few groceries"),
         TEVIK_LIST(onlineFoodSucceedPopUp, "Yiyecek siparişim geldi, dolap doldu",
@@ -269,7 +284,8 @@ const std::vector<TextManager::CatalogueList>& TextManager::ListFields() {
                    "I did some online shopping and treated myself"),
         TEVIK_LIST(onlineGlovesFailPopUp, "Maske ve eldiven sipariş edemedim",
                    "I couldn't order masks and gloves"),
-        TEVIK_LIST(onlineGlovesSucceedPopUp, "Maske ve eldivenlerim geldi", "My masks and gloves have arrived"),
+        TEVIK_LIST(onlineGlovesSucceedPopUp, "Maske ve eldivenlerim geldi",
+                   "My masks and gloves have arrived"),
         TEVIK_LIST(outFoodShoppingFailPopUp, "Markete gittim ama eli boş döndüm",
                    "I went to the market but came back empty-handed"),
         TEVIK_LIST(outFoodShoppingFulfillPopUp, "Param yettiği kadar yiyecek alabildim",
@@ -296,7 +312,9 @@ const std::vector<TextManager::CatalogueList>& TextManager::ListFields() {
 #undef TEVIK_SCENE_LIST
 #undef TEVIK_LIST
 
-TextManager::TextManager() { AssignDefaults(); }
+TextManager::TextManager() {
+    AssignDefaults();
+}
 
 void TextManager::AssignDefaults() {
     auto assignTexts = [this](const std::vector<CatalogueText>& table) {
@@ -316,6 +334,12 @@ void TextManager::AssignDefaults() {
 }
 
 void TextManager::ReadFields(FieldReader& fields) {
+    ReadScreenFields(fields);
+    ReadLabelFields(fields);
+    ReadTextFields(fields);
+}
+
+void TextManager::ReadScreenFields(FieldReader& fields) {
     fields.Ref("endGameScreen", endGameScreen);
     ReadObjectRefs(fields, "infoSlots", infoSlots);
     fields.Ref<NewAnatolianStats>("anatolianStats", anatolianStats);
@@ -331,31 +355,49 @@ void TextManager::ReadFields(FieldReader& fields) {
     fields.Read("pop_UpDefault", pop_UpDefault);
     fields.Ref("parentCanvas", parentCanvas);
     fields.Read("popupLimit", popupLimit);
+}
 
+void TextManager::ReadLabelFields(FieldReader& fields) {
     const std::pair<const char*, Label**> labels[] = {
-        {"lungTextHolder", &lungTextHolder},         {"liverTextHolder", &liverTextHolder},
-        {"stomachTextHolder", &stomachTextHolder},   {"kidneyTextHolder", &kidneyTextHolder},
-        {"heartTextHolder", &heartTextHolder},       {"dopaminTextHolder", &dopaminTextHolder},
-        {"endorfinTextHolder", &endorfinTextHolder}, {"serotoninTextHolder", &serotoninTextHolder},
-        {"hadMusicText", &hadMusicText},             {"hadPlayText", &hadPlayText},
-        {"hadReadText", &hadReadText},               {"hadSportText", &hadSportText},
-        {"hadSocialMediaText", &hadSocialMediaText}, {"hadMoviesText", &hadMoviesText},
-        {"hadChatText", &hadChatText},               {"hadSeriesText", &hadSeriesText},
-        {"hadCookText", &hadCookText},               {"hadOrderFoodText", &hadOrderFoodText},
-        {"hadGoneOutText", &hadGoneOutText},         {"hadMasknGlovesText", &hadMasknGlovesText},
-        {"hadCigaretteText", &hadCigaretteText},     {"hadSleepText", &hadSleepText},
-        {"hadTelevisionNews", &hadTelevisionNews},   {"hadSocialMediaNews", &hadSocialMediaNews},
+        {"lungTextHolder", &lungTextHolder},
+        {"liverTextHolder", &liverTextHolder},
+        {"stomachTextHolder", &stomachTextHolder},
+        {"kidneyTextHolder", &kidneyTextHolder},
+        {"heartTextHolder", &heartTextHolder},
+        {"dopaminTextHolder", &dopaminTextHolder},
+        {"endorfinTextHolder", &endorfinTextHolder},
+        {"serotoninTextHolder", &serotoninTextHolder},
+        {"hadMusicText", &hadMusicText},
+        {"hadPlayText", &hadPlayText},
+        {"hadReadText", &hadReadText},
+        {"hadSportText", &hadSportText},
+        {"hadSocialMediaText", &hadSocialMediaText},
+        {"hadMoviesText", &hadMoviesText},
+        {"hadChatText", &hadChatText},
+        {"hadSeriesText", &hadSeriesText},
+        {"hadCookText", &hadCookText},
+        {"hadOrderFoodText", &hadOrderFoodText},
+        {"hadGoneOutText", &hadGoneOutText},
+        {"hadMasknGlovesText", &hadMasknGlovesText},
+        {"hadCigaretteText", &hadCigaretteText},
+        {"hadSleepText", &hadSleepText},
+        {"hadTelevisionNews", &hadTelevisionNews},
+        {"hadSocialMediaNews", &hadSocialMediaNews},
         {"hadInternetNews", &hadInternetNews},
     };
-    for (const auto& [name, label] : labels) fields.Ref<Label>(name, *label);
+    for (const auto& [name, label] : labels)
+        fields.Ref<Label>(name, *label);
+}
 
+void TextManager::ReadTextFields(FieldReader& fields) {
     const std::pair<const char*, std::string*> fullTexts[] = {
-        {"lung100text", &lung100text},         {"liver100text", &liver100text},
-        {"stomach100text", &stomach100text},   {"kidney100text", &kidney100text},
-        {"heart100text", &heart100text},       {"dopamin100text", &dopamin100text},
+        {"lung100text", &lung100text},           {"liver100text", &liver100text},
+        {"stomach100text", &stomach100text},     {"kidney100text", &kidney100text},
+        {"heart100text", &heart100text},         {"dopamin100text", &dopamin100text},
         {"serotonin100text", &serotonin100text}, {"endorfin100text", &endorfin100text},
     };
-    for (const auto& [name, text] : fullTexts) fields.Read(name, *text);
+    for (const auto& [name, text] : fullTexts)
+        fields.Read(name, *text);
 
     const std::string suffixTr = "Tr", suffixEn = "En";
     for (const auto& field : TextFields()) {

@@ -1,13 +1,13 @@
+#include "game/components/TextManager.h"
+
 #include <optional>
 #include <string_view>
-
-#include "game/components/TextManager.h"
 
 namespace tevik {
 
 // Where an info-page line of a condition comes from: a text pair of the catalogue, one wording
 // of a list drawn afresh at every use, or a fixed wording. All empty: the row has no such line.
-struct TextManager::InfoLine {
+struct TextManager::InfoLine{
     TextPair text;
     ListPair drawn;
     const char* fixedTr = nullptr;
@@ -30,10 +30,12 @@ constexpr std::string_view kHideOnInfoPage = "Hide On Info Page";
 
 } // namespace
 
+// clang-format off
 #define TEVIK_POP(stem) ListPair{&TextManager::stem##Tr, &TextManager::stem##En}
 #define TEVIK_LINE(stem) InfoLine{{&TextManager::stem##Tr, &TextManager::stem##En}, {}}
 #define TEVIK_DRAWN(stem) InfoLine{{}, {&TextManager::stem##Tr, &TextManager::stem##En}}
 #define TEVIK_FIXED(tr, en) InfoLine{{}, {}, tr, en}
+// clang-format on
 
 const std::vector<TextManager::ConditionRow>& TextManager::ThirstTable() {
     static const std::vector<ConditionRow> table{
@@ -106,7 +108,9 @@ const std::vector<TextManager::ConditionRow>& TextManager::AddictionTable() {
 #undef TEVIK_LINE
 #undef TEVIK_POP
 
-void TextManager::ThirstTexts(const std::string& joe) { ApplyCondition(ThirstTable(), "Thirst", joe); }
+void TextManager::ThirstTexts(const std::string& joe) {
+    ApplyCondition(ThirstTable(), "Thirst", joe);
+}
 
 void TextManager::AcheTexts(const std::string& acheType, const std::string& joe) {
     ApplyCondition(AcheTable(), acheType, joe);
@@ -117,8 +121,10 @@ void TextManager::OrganTexts(const std::string& organ, const std::string& joe) {
 }
 
 void TextManager::StateTexts(const std::string& stateName, const std::string& joe) {
-    if (stateName == "Death") WriteEnding(joe);
-    else ApplyCondition(StateTable(), stateName, joe);
+    if (stateName == "Death")
+        WriteEnding(joe);
+    else
+        ApplyCondition(StateTable(), stateName, joe);
 }
 
 void TextManager::AddictionTexts(const std::string& addiction, const std::string& joe) {
@@ -151,10 +157,11 @@ void TextManager::SmokingAfterPopUp(bool x) {
                  "sigaradan uzak durmalıyım.",
                  "I'm in risk group due to my smoking habit. I better do some work out at home and "
                  "stay away from smoking.")
-          : Pick("Sigara içmediğim için sağlık durumum normal ama yine de sosyal mesafe kurallarına "
-                 "ve maske ve eldiven kullanımına dikkat etmeliyim",
-                 "Since I'm not smoking my health status are okay but I better keep social "
-                 "distancing and using mask and gloves");
+          : Pick(
+                "Sigara içmediğim için sağlık durumum normal ama yine de sosyal mesafe kurallarına "
+                "ve maske ve eldiven kullanımına dikkat etmeliyim",
+                "Since I'm not smoking my health status are okay but I better keep social "
+                "distancing and using mask and gloves");
     CreatePop_UP({advice}, Pick("Bilgilendirme", "Info"));
 }
 

@@ -14,12 +14,13 @@ struct TextManager::SummaryRow {
     TextPair text;
 };
 
-#define TEVIK_HOURS(label, counter, stem)                                                          \
-    {&TextManager::label, &NewAnatolianStats::counter, true,                                      \
+// clang-format off
+#define TEVIK_LINE(label, counter, hours, stem) \
+    {&TextManager::label, &NewAnatolianStats::counter, hours, \
      TextPair{&TextManager::stem##Tr, &TextManager::stem##En}}
-#define TEVIK_TIMES(label, counter, stem)                                                          \
-    {&TextManager::label, &NewAnatolianStats::counter, false,                                     \
-     TextPair{&TextManager::stem##Tr, &TextManager::stem##En}}
+#define TEVIK_HOURS(label, counter, stem) TEVIK_LINE(label, counter, true, stem)
+#define TEVIK_TIMES(label, counter, stem) TEVIK_LINE(label, counter, false, stem)
+// clang-format on
 
 const std::vector<TextManager::SummaryRow>& TextManager::SummaryTable() {
     static const std::vector<SummaryRow> table{
@@ -46,6 +47,7 @@ const std::vector<TextManager::SummaryRow>& TextManager::SummaryTable() {
 
 #undef TEVIK_TIMES
 #undef TEVIK_HOURS
+#undef TEVIK_LINE
 
 void TextManager::EndGameTexts() {
     if (!anatolianStats) return;
@@ -70,9 +72,10 @@ void TextManager::WriteEnding(const std::string& code) {
         if (code != endCode) continue;
         // Only getting over the infection has a title of its own; every other end, surviving
         // the quarantine included, shows the common end title.
-        const std::string title = code == "4" ? Pick("İyileştin", "You're recovered")
-                                              : Pick(TextPair{&TextManager::endGameTitleTr,
-                                                              &TextManager::endGameTitleEn});
+        const std::string title =
+            code == "4"
+                ? Pick("İyileştin", "You're recovered")
+                : Pick(TextPair{&TextManager::endGameTitleTr, &TextManager::endGameTitleEn});
         SetEndScreenLine("Title", title);
         SetEndScreenLine("Deathcription", Pick(description));
         return;

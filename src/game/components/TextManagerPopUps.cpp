@@ -1,17 +1,19 @@
-#include <string>
-
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Label.h"
 #include "game/components/DestroyThis.h"
 #include "game/components/TextManager.h"
 
+#include <string>
+
 namespace tevik {
 
 namespace {
 
 // The first label in the object or below it, or nullptr for a missing object.
-Label* LabelIn(GameObject* object) { return object ? object->GetComponentInChildren<Label>() : nullptr; }
+Label* LabelIn(GameObject* object) {
+    return object ? object->GetComponentInChildren<Label>() : nullptr;
+}
 
 // Gives a title or message the pop-up font and lets it shrink to fit its box.
 void UseDefaultFont(Label& label, const std::string& font) {
@@ -94,8 +96,8 @@ GameObject* TextManager::OpenUnderCap(const Texts& wordings, const std::string& 
 }
 
 GameObject& TextManager::CopyPopUp() {
-    GameObject& popUp = Engine().Instantiate(Renamed(pop_UpDefault, FreePopUpName(*parentCanvas)),
-                                             *parentCanvas);
+    GameObject& popUp =
+        Engine().Instantiate(Renamed(pop_UpDefault, FreePopUpName(*parentCanvas)), *parentCanvas);
     popUp.Local().position = {0.0f, 0.0f, 0.0f};
     popUp.Local().scale = {1.0f, 1.0f, 1.0f};
     pop_UpHolder = &popUp;
@@ -115,8 +117,9 @@ void TextManager::OpenOverflow() {
     GameObject& popUp = CopyPopUp();
     if (Label* title = LabelIn(popUp.FindChild("TopicHolder"))) title->text.clear();
     if (Label* text = LabelIn(popUp.FindChild("Pop Up Text"))) {
-        text->text = Pick("Sen gittiğinden beri çok şey oldu, bazılarını unuttum",
-                          "There has been lots of things since you had gone, I bearly remember them");
+        text->text =
+            Pick("Sen gittiğinden beri çok şey oldu, bazılarını unuttum",
+                 "There has been lots of things since you had gone, I bearly remember them");
         UseDefaultFont(*text, defaultFont);
     }
     popupLimitReached = true;

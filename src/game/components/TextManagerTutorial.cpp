@@ -5,7 +5,8 @@ namespace tevik {
 // The tutorial's pages, each a body and a title, and the caption of the mask page's button.
 
 std::string TextManager::WelcomingText() const {
-    return Pick("Başlamadan önce etrafa bir bakınalım.", "Let's start with checking the environment");
+    return Pick("Başlamadan önce etrafa bir bakınalım.",
+                "Let's start with checking the environment");
 }
 
 std::string TextManager::EnergyBarText() const {
@@ -20,10 +21,11 @@ std::string TextManager::HungerBarText() const {
 }
 
 std::string TextManager::SleepinessBarText() const {
-    return Pick("Son olarak uyku barı, anlık melotonin seviyenizi gösterir. Ne kadar çoksa o kadar "
-                "uykunuz var demektir.",
-                "The sleep bar, shows you the amount of melotonin you have. The more it is the more "
-                "sleepy you are.");
+    return Pick(
+        "Son olarak uyku barı, anlık melotonin seviyenizi gösterir. Ne kadar çoksa o kadar "
+        "uykunuz var demektir.",
+        "The sleep bar, shows you the amount of melotonin you have. The more it is the more "
+        "sleepy you are.");
 }
 
 std::string TextManager::InfoButtonText() const {
@@ -34,17 +36,19 @@ std::string TextManager::InfoButtonText() const {
 }
 
 std::string TextManager::ToDoButtonText() const {
-    return Pick("Tevik'in yapılacaklar listesi. Tevik, hayatta kalmak için bu listeyi takip ederken, "
-                "onu başıboş bırakırsanız kendi kendine sadece su içip vakit öldürecek.",
-                "To do List. Tevik will follow this list in order to survive. If you leave him alone "
-                "with an empty list he will only drink water and kill time.");
+    return Pick(
+        "Tevik'in yapılacaklar listesi. Tevik, hayatta kalmak için bu listeyi takip ederken, "
+        "onu başıboş bırakırsanız kendi kendine sadece su içip vakit öldürecek.",
+        "To do List. Tevik will follow this list in order to survive. If you leave him alone "
+        "with an empty list he will only drink water and kill time.");
 }
 
 std::string TextManager::MaskButtonText() const {
-    return Pick("Dışarı çıkarken maske takmak istediğinizde bu butonu kullanabilirsiniz. Aksi halde "
-                "işiniz zor.",
-                "To wear a mask while leaving home, you can use this button. Else, it's not a "
-                "guaranteed good time you will have.");
+    return Pick(
+        "Dışarı çıkarken maske takmak istediğinizde bu butonu kullanabilirsiniz. Aksi halde "
+        "işiniz zor.",
+        "To wear a mask while leaving home, you can use this button. Else, it's not a "
+        "guaranteed good time you will have.");
 }
 
 std::string TextManager::CurrEventText() const {
@@ -57,30 +61,44 @@ std::string TextManager::DifficultyText() const {
                 "Let's choose Difficulty Level before we start!");
 }
 
-std::string TextManager::GotItText() const { return Pick("Anladım!", "Got It!"); }
+std::string TextManager::GotItText() const {
+    return Pick("Anladım!", "Got It!");
+}
 
-std::string TextManager::WelcomingTopicText() const { return Pick("Hoşgeldin!", "Welcome!"); }
+std::string TextManager::WelcomingTopicText() const {
+    return Pick("Hoşgeldin!", "Welcome!");
+}
 
-std::string TextManager::EnergyTopicText() const { return Pick("Enerji Barı", "Energy Bar"); }
+std::string TextManager::EnergyTopicText() const {
+    return Pick("Enerji Barı", "Energy Bar");
+}
 
-std::string TextManager::HungerTopicText() const { return Pick("Açlık Barı", "Hunger Bar"); }
+std::string TextManager::HungerTopicText() const {
+    return Pick("Açlık Barı", "Hunger Bar");
+}
 
 std::string TextManager::SleepinessTopicText() const {
     return Pick("Uykusuzluk Barı", "Sleepiness Bar");
 }
 
-std::string TextManager::InfoTopicText() const { return Pick("Bilgi Butonu", "Info Button"); }
+std::string TextManager::InfoTopicText() const {
+    return Pick("Bilgi Butonu", "Info Button");
+}
 
 std::string TextManager::ToDoTopicText() const {
     return Pick("Yapılacaklar Listesi", "To Do List");
 }
 
-std::string TextManager::MaskTopicText() const { return Pick("Maske Butonu", "Mask Button"); }
+std::string TextManager::MaskTopicText() const {
+    return Pick("Maske Butonu", "Mask Button");
+}
 
 std::string TextManager::CurrEventTopicText() const {
     return Pick("Şu An Yapılan Eylem", "Current Action");
 }
 
-std::string TextManager::DifficultyTopicText() const { return Pick("Zorluk", "Difficulty"); }
+std::string TextManager::DifficultyTopicText() const {
+    return Pick("Zorluk", "Difficulty");
+}
 
 } // namespace tevik

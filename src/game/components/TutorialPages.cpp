@@ -5,16 +5,13 @@
 
 namespace tevik {
 
-void TutorialPages::ReadFields(FieldReader& fields) { ReadObjectRefs(fields, "pages", pages); }
-
-void TutorialPages::Awake() {
-    for (std::size_t i = 0; i < pages.size(); ++i) pages[i]->SetActive(i == 0);
+void TutorialPages::ReadFields(FieldReader& fields) {
+    ReadObjectRefs(fields, "pages", pages);
 }
 
-GameObject* TutorialPages::Current() const {
-    for (GameObject* page : pages)
-        if (page->ActiveSelf()) return page;
-    return nullptr;
+void TutorialPages::Awake() {
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        pages[i]->SetActive(i == 0);
 }
 
 void TutorialPages::Next() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Component.h"
+
+#include <vector>
 
 namespace tevik {
 
@@ -20,8 +20,6 @@ public:
     void Awake() override;
     // Hides the page on show and shows the one after it, or closes the tutorial after the last.
     void Next();
-    // The page on show, or nullptr once the tutorial is through.
-    GameObject* Current() const;
 };
 
 } // namespace tevik

@@ -48,7 +48,8 @@ constexpr QuestionText kQuestionTexts[] = {
 
 // Sets the first label in the object or below it; a missing object or label is left alone.
 void SetLabel(GameObject* object, const std::string& text) {
-    if (Label* label = object ? object->GetComponentInChildren<Label>() : nullptr) label->text = text;
+    if (Label* label = object ? object->GetComponentInChildren<Label>() : nullptr)
+        label->text = text;
 }
 
 // The button on the child at `index`, or nullptr.

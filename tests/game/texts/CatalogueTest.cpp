@@ -7,15 +7,15 @@ using Texts = TextManager::Texts;
 using Property = std::string (TextManager::*)() const;
 
 const Property kTutorialTexts[] = {
-    &TextManager::WelcomingText,      &TextManager::EnergyBarText,
-    &TextManager::HungerBarText,      &TextManager::SleepinessBarText,
-    &TextManager::InfoButtonText,     &TextManager::ToDoButtonText,
-    &TextManager::MaskButtonText,     &TextManager::CurrEventText,
-    &TextManager::DifficultyText,     &TextManager::GotItText,
-    &TextManager::WelcomingTopicText, &TextManager::EnergyTopicText,
-    &TextManager::HungerTopicText,    &TextManager::SleepinessTopicText,
-    &TextManager::InfoTopicText,      &TextManager::ToDoTopicText,
-    &TextManager::MaskTopicText,      &TextManager::CurrEventTopicText,
+    &TextManager::WelcomingText,       &TextManager::EnergyBarText,
+    &TextManager::HungerBarText,       &TextManager::SleepinessBarText,
+    &TextManager::InfoButtonText,      &TextManager::ToDoButtonText,
+    &TextManager::MaskButtonText,      &TextManager::CurrEventText,
+    &TextManager::DifficultyText,      &TextManager::GotItText,
+    &TextManager::WelcomingTopicText,  &TextManager::EnergyTopicText,
+    &TextManager::HungerTopicText,     &TextManager::SleepinessTopicText,
+    &TextManager::InfoTopicText,       &TextManager::ToDoTopicText,
+    &TextManager::MaskTopicText,       &TextManager::CurrEventTopicText,
     &TextManager::DifficultyTopicText,
 };
 
@@ -26,7 +26,8 @@ protected:
     std::vector<std::string> TutorialTexts(int language) {
         StableButtons::language = language;
         std::vector<std::string> read;
-        for (Property property : kTutorialTexts) read.push_back((texts.*property)());
+        for (Property property : kTutorialTexts)
+            read.push_back((texts.*property)());
         return read;
     }
     TextManager texts;
@@ -36,10 +37,12 @@ TEST_F(CatalogueTest, OnlyTheFlagOneReadsTurkish) {
     const auto turkish = TutorialTexts(1);
     const auto english = TutorialTexts(0);
 
-    for (std::size_t i = 0; i < turkish.size(); ++i) EXPECT_NE(turkish[i], english[i]) << i;
+    for (std::size_t i = 0; i < turkish.size(); ++i)
+        EXPECT_NE(turkish[i], english[i]) << i;
     EXPECT_EQ(turkish[9], "Anladım!");
     EXPECT_EQ(english[9], "Got It!");
-    for (int other : {2, -1, 100}) EXPECT_EQ(TutorialTexts(other), english) << other;
+    for (int other : {2, -1, 100})
+        EXPECT_EQ(TutorialTexts(other), english) << other;
     EXPECT_EQ(TutorialTexts(1), turkish);
 }
 
@@ -53,8 +56,8 @@ TEST_F(CatalogueTest, EachReadFollowsTheFlagOfThatMoment) {
 }
 
 TEST_F(CatalogueTest, TheTutorialNamesTevik) {
-    for (Property property :
-         {&TextManager::InfoButtonText, &TextManager::ToDoButtonText, &TextManager::CurrEventText}) {
+    for (Property property : {&TextManager::InfoButtonText, &TextManager::ToDoButtonText,
+                              &TextManager::CurrEventText}) {
         StableButtons::language = 1;
         EXPECT_NE((texts.*property)().find("Tevik'in"), std::string::npos);
         StableButtons::language = 0;
@@ -104,7 +107,8 @@ TEST_F(ShippedCatalogueTest, TheSceneGivesEverySceneFamilyBothLanguages) {
     };
     for (auto list : lists) {
         ASSERT_FALSE((texts->*list).empty());
-        for (const std::string& wording : texts->*list) EXPECT_FALSE(wording.empty());
+        for (const std::string& wording : texts->*list)
+            EXPECT_FALSE(wording.empty());
     }
     for (const char* organ :
          {"Lung", "Stomach", "Liver", "Kidney", "Heart", "Dopamin", "Serotonin", "Endorfin"}) {

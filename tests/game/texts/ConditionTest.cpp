@@ -40,10 +40,14 @@ TEST_F(ConditionTest, ALineStaysWhenTheLanguageChangedBeforeItsRemoval) {
 
 TEST_F(ConditionTest, EveryStateLineIsShownAndRemovedByItsOwnWording) {
     const std::pair<const char*, const char*> states[] = {
-        {"Happyness", "Happy"},       {"Boredom", "Bored"},
-        {"Nervous", "Nervous"},       {"Depression", "Depression"},
-        {"Anxiety", "Anxiety"},       {"Sleepiness", "Sleepy"},
-        {"Insomnia", "Insomnia"},     {"Confused", "Confused"},
+        {"Happyness", "Happy"},
+        {"Boredom", "Bored"},
+        {"Nervous", "Nervous"},
+        {"Depression", "Depression"},
+        {"Anxiety", "Anxiety"},
+        {"Sleepiness", "Sleepy"},
+        {"Insomnia", "Insomnia"},
+        {"Confused", "Confused"},
         {"First Symptoms", "First symptom of infection"},
     };
     for (const auto& [key, line] : states) {
@@ -103,7 +107,8 @@ TEST_F(ConditionTest, ConditionPopUpsHaveNoTitle) {
         {"First Symptoms", "First symptom of infection"},
         {"Recovered", "I overcame the infection, I couldn't have done it without your help"},
     };
-    for (const auto& [key, text] : popUps) texts->StateTexts(key, kPopUp);
+    for (const auto& [key, text] : popUps)
+        texts->StateTexts(key, kPopUp);
     texts->StateTexts("Knowledge", kPopUp);
 
     const auto open = OpenPopUps();
@@ -118,10 +123,8 @@ TEST_F(ConditionTest, ConditionPopUpsHaveNoTitle) {
 TEST_F(ConditionTest, OrgansOnlyOpenTheirPopUp) {
     texts->popupLimit = 10;
     const std::pair<const char*, TextManager::Texts TextManager::*> organs[] = {
-        {"Heart", &TextManager::heartPopUpTextEn},
-        {"Liver", &TextManager::liverPopUpTextEn},
-        {"Stomach", &TextManager::stomachPopUpTextEn},
-        {"Kidney", &TextManager::kidneyPopUpTextEn},
+        {"Heart", &TextManager::heartPopUpTextEn},     {"Liver", &TextManager::liverPopUpTextEn},
+        {"Stomach", &TextManager::stomachPopUpTextEn}, {"Kidney", &TextManager::kidneyPopUpTextEn},
         {"Lung", &TextManager::lungPopUpTextEn},
     };
     for (const auto& [organ, list] : organs) {
@@ -153,11 +156,17 @@ TEST_F(ConditionTest, AnAcheLineIsRemovedOnlyWhenTheDrawMatchesIt) {
 
 TEST_F(ConditionTest, KeysAnOperationDoesNotKnowDoNothing) {
     const std::pair<const char*, const char*> states[] = {
-        {"Tiredness", kShow}, {"Recovered", kShow}, {"Knowledge", kShow},
-        {"Happyness", kPopUp}, {"Happiness", kShow}, {"happyness", kShow},
-        {"Boredom", "show on info page"}, {"Death", kPopUp},
+        {"Tiredness", kShow},
+        {"Recovered", kShow},
+        {"Knowledge", kShow},
+        {"Happyness", kPopUp},
+        {"Happiness", kShow},
+        {"happyness", kShow},
+        {"Boredom", "show on info page"},
+        {"Death", kPopUp},
     };
-    for (const auto& [key, joe] : states) texts->StateTexts(key, joe);
+    for (const auto& [key, joe] : states)
+        texts->StateTexts(key, joe);
     texts->AcheTexts("Rib", kPopUp);
     texts->AcheTexts("Chest", kShow);
     texts->OrganTexts("Brain", kPopUp);
@@ -187,8 +196,9 @@ TEST_F(ConditionTest, SmokingAdviceNamesItsTitleByLanguage) {
     EXPECT_EQ(open[0]["text"], "I'm in risk group due to my smoking habit. I better do some work "
                                "out at home and stay away from smoking.");
     EXPECT_EQ(open[1]["title"], "Bilgilendirme");
-    EXPECT_EQ(open[1]["text"], "Sigara içmediğim için sağlık durumum normal ama yine de sosyal "
-                               "mesafe kurallarına ve maske ve eldiven kullanımına dikkat etmeliyim");
+    EXPECT_EQ(open[1]["text"],
+              "Sigara içmediğim için sağlık durumum normal ama yine de sosyal "
+              "mesafe kurallarına ve maske ve eldiven kullanımına dikkat etmeliyim");
 }
 
 TEST_F(ConditionTest, TheBrainPanelFollowsTheFlagExceptAtFullDepth) {

@@ -22,19 +22,24 @@ const SummaryLine kLines[] = {
     {&NewAnatolianStats::hadPlay, 1, "0 saat oyun oynadın", "0 hours long played games"},
     {&NewAnatolianStats::hadRead, 7, "3 saat kitap okudun", "3 hours long read boooks"},
     {&NewAnatolianStats::hadSport, 8, "4 saat spor yaptın", "4 hours long had exercises"},
-    {&NewAnatolianStats::hadSocialMedia, 11, "5 saat sosyal medyada takıldın", "5 hours long had social media"},
+    {&NewAnatolianStats::hadSocialMedia, 11, "5 saat sosyal medyada takıldın",
+     "5 hours long had social media"},
     {&NewAnatolianStats::hadMovies, 13, "6 saat film izledin", "6 hours long watched movies"},
     {&NewAnatolianStats::hadChat, 2, "1 saat yazıştın", "1 hours long texted"},
     {&NewAnatolianStats::hadSeries, 14, "7 saat dizi izledin", "7 hours long watched series"},
     {&NewAnatolianStats::hadCook, 4, "2 saat yemek yaptın", "2 hours long cooked food"},
     {&NewAnatolianStats::hadOrderFood, 3, "3kere yemek sipariş ettin", "3times ordered food"},
     {&NewAnatolianStats::hadGoneOut, 9, "9kez dışarı çıktın", "9times gone out"},
-    {&NewAnatolianStats::hadMasknGloves, 1, "1tane maske ve eldiven kullandın", "1pieces of mask and gloves used"},
+    {&NewAnatolianStats::hadMasknGloves, 1, "1tane maske ve eldiven kullandın",
+     "1pieces of mask and gloves used"},
     {&NewAnatolianStats::hadCigarette, 12, "12tane sigara içtin", "12times smoked"},
     {&NewAnatolianStats::hadSleep, 0, "0 saat uyudun", "0 hours long slept"},
-    {&NewAnatolianStats::hadTelevisionNews, 21, "10 saat televizyondan haber izledin", "10 hours long watched news on TV"},
-    {&NewAnatolianStats::hadSocialMediaNews, 200, "100 saat sosyal medyadan haberlere baktın", "100 hours long checked news on social media"},
-    {&NewAnatolianStats::hadInternetNews, -3, "-1 saat internetten haberleri araştırdın", "-1 hours long checked news on the internet"},
+    {&NewAnatolianStats::hadTelevisionNews, 21, "10 saat televizyondan haber izledin",
+     "10 hours long watched news on TV"},
+    {&NewAnatolianStats::hadSocialMediaNews, 200, "100 saat sosyal medyadan haberlere baktın",
+     "100 hours long checked news on social media"},
+    {&NewAnatolianStats::hadInternetNews, -3, "-1 saat internetten haberleri araştırdın",
+     "-1 hours long checked news on the internet"},
 };
 
 TEST_F(EndSummaryTest, EveryLineInBothLanguages) {
@@ -62,10 +67,14 @@ struct Ending {
 };
 
 const Ending kEndings[] = {
-    {"1", "Öldün... Yeniden Başla?", "You died...Restart?", &TextManager::deathTitle1Tr, &TextManager::deathTitle1En},
-    {"2", "Öldün... Yeniden Başla?", "You died...Restart?", &TextManager::deathTitle2Tr, &TextManager::deathTitle2En},
-    {"3", "Öldün... Yeniden Başla?", "You died...Restart?", &TextManager::deathTitle3Tr, &TextManager::deathTitle3En},
-    {"4", "İyileştin", "You're recovered", &TextManager::deathTitle4Tr, &TextManager::deathTitle4En},
+    {"1", "Öldün... Yeniden Başla?", "You died...Restart?", &TextManager::deathTitle1Tr,
+     &TextManager::deathTitle1En},
+    {"2", "Öldün... Yeniden Başla?", "You died...Restart?", &TextManager::deathTitle2Tr,
+     &TextManager::deathTitle2En},
+    {"3", "Öldün... Yeniden Başla?", "You died...Restart?", &TextManager::deathTitle3Tr,
+     &TextManager::deathTitle3En},
+    {"4", "İyileştin", "You're recovered", &TextManager::deathTitle4Tr,
+     &TextManager::deathTitle4En},
 };
 
 TEST_F(EndSummaryTest, EachEndCodeWritesItsTitleAndDescription) {
@@ -85,11 +94,13 @@ TEST_F(EndSummaryTest, EachEndCodeWritesItsTitleAndDescription) {
 TEST_F(EndSummaryTest, TheLastCodeDecidesAndUnknownCodesChangeNothing) {
     texts->StateTexts("Death", "4");
     texts->StateTexts("Death", "2");
-    for (const char* unknown : {"5", "0", "", "01", "Fail"}) texts->StateTexts("Death", unknown);
+    for (const char* unknown : {"5", "0", "", "01", "Fail"})
+        texts->StateTexts("Death", unknown);
 
     const auto screen = Dump("endscreen");
     EXPECT_EQ(screen["title"], "You died...Restart?");
-    EXPECT_EQ(screen["description"], "Not too fast huh? 45 days of quarantine... Wanna do it again?");
+    EXPECT_EQ(screen["description"],
+              "Not too fast huh? 45 days of quarantine... Wanna do it again?");
 }
 
 TEST_F(EndSummaryTest, FillingTheTextsDoesNotShowTheScreen) {

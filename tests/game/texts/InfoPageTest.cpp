@@ -21,7 +21,8 @@ TEST_F(InfoPageTest, TheSameLineTwiceFillsTwoSlotsAndOneRemovalClearsTheFirst) {
 }
 
 TEST_F(InfoPageTest, AClearedSlotIsTheNextToBeFilledAndTheOthersStay) {
-    for (const char* line : {"one", "two", "three"}) texts->ShowOnInfo(line);
+    for (const char* line : {"one", "two", "three"})
+        texts->ShowOnInfo(line);
     texts->HideOnInfo("two");
     texts->ShowOnInfo("four");
 
@@ -30,7 +31,8 @@ TEST_F(InfoPageTest, AClearedSlotIsTheNextToBeFilledAndTheOthersStay) {
 
 TEST_F(InfoPageTest, RemovalMatchesTheWholeLineExactly) {
     texts->ShowOnInfo("Bored");
-    for (const char* other : {"bored", "Bore", "Bored ", "Not shown"}) texts->HideOnInfo(other);
+    for (const char* other : {"bored", "Bore", "Bored ", "Not shown"})
+        texts->HideOnInfo(other);
 
     EXPECT_EQ(Lines(), Page({"Bored"}));
 }

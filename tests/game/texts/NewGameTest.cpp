@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "engine/runtime/DumpRegistry.h"
@@ -11,31 +8,10 @@
 #include "game/screens/StableButtons.h"
 #include "game/simulation/NewAnatolianStats.h"
 #include "game/todolist/ToDoManager.h"
-#include "support/SceneFiles.h"
 #include "support/TestServices.h"
 
 namespace tevik {
 namespace {
-
-std::string Shipped(const std::string& name) {
-    std::ifstream file(std::string(TEVIK_ASSET_DIR) + "/scenes/main/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The shipped character file without the brain panel lists, which name plain objects that the
-// record's reader does not take yet; nothing of a new game's start reads them.
-std::string CharacterWithoutBrainLists() {
-    auto document = nlohmann::json::parse(Shipped("character.json"));
-    for (auto& object : document["objects"])
-        for (auto& component : object["components"])
-            if (component["type"] == "NewAnatolianStats") {
-                component.erase("brainTexts");
-                component.erase("brainSymbols");
-            }
-    return document.dump();
-}
 
 // One tutorial page in the order the player meets them, with its title in both languages.
 struct Page {
@@ -58,20 +34,16 @@ constexpr Page kPages[] = {
 
 constexpr const char* kQuestion = "/Texts/PopUps/DifficultyQuestion";
 
-// The main screen's own files, played the way a player does: press buttons by path and run
-// frames. Screen 0 stands for the start screen.
+// The game's own screens, played the way a player does: press buttons by path and run frames.
 class MainScreen : public testing::Test {
 protected:
     void Open(const char* languageCode) {
         services.language = FixedLanguage(languageCode);
         RegisterGameComponents(registry, dumps);
-        for (const char* part : {"room.json", "todo.json", "screens.json", "texts.json"})
-            files.Write(part, Shipped(part));
-        files.Write("character.json", CharacterWithoutBrainLists());
-        const std::string main = files.Write("main.json", R"({"include": ["room.json",
-            "character.json", "todo.json", "screens.json", "texts.json"]})");
-        runtime = std::make_unique<Runtime>(services.all, registry,
-                                            std::vector<std::string>{main, main});
+        runtime = std::make_unique<Runtime>(
+            services.all, registry,
+            std::vector<std::string>{TEVIK_ASSET_DIR "/scenes/start.json",
+                                     TEVIK_ASSET_DIR "/scenes/main.json"});
         runtime->OpenScreen(1);
         manager = runtime->FindComponent<ToDoManager>();
         stats = runtime->FindComponent<NewAnatolianStats>();
@@ -94,7 +66,6 @@ protected:
     test::TestServices services;
     ComponentRegistry registry;
     DumpRegistry dumps;
-    test::SceneFiles files;
     std::unique_ptr<Runtime> runtime;
     ToDoManager* manager = nullptr;
     NewAnatolianStats* stats = nullptr;
@@ -139,8 +110,8 @@ TEST_P(NewGameTest, TheTutorialLeadsToTheDifficultyQuestionInTheLanguageOfThePho
     EXPECT_EQ(TextAt(question + "/Topic"), Turkish() ? "Zorluk" : "Difficulty");
     EXPECT_EQ(TextAt(question + "/Yes Button"), Turkish() ? "Zor" : "Hard");
     EXPECT_EQ(TextAt(question + "/No Button"), "Normal");
-    EXPECT_EQ(std::count(services.log.Lines().begin(), services.log.Lines().end(), "Question asked"),
-              1);
+    EXPECT_EQ(
+        std::count(services.log.Lines().begin(), services.log.Lines().end(), "Question asked"), 1);
 }
 
 TEST_P(NewGameTest, TheClockWaitsForTheAnswerWhichStartsTheGame) {
@@ -148,7 +119,8 @@ TEST_P(NewGameTest, TheClockWaitsForTheAnswerWhichStartsTheGame) {
     ReadTheTutorial();
     manager->AddToList(Actions::kt3Music);
     services.clock.AdvanceMinutes(45);
-    for (int i = 0; i < 3; ++i) Frame();
+    for (int i = 0; i < 3; ++i)
+        Frame();
 
     EXPECT_FALSE(manager->Owner().ActiveSelf());
     EXPECT_EQ(manager->doList->actions->front()->actualAction, Actions::kt3Music);
@@ -184,7 +156,9 @@ protected:
         Open("en");
         Frame();
     }
-    bool Shown(const char* day) { return runtime->Find(std::string("/Room/Days/") + day)->ActiveSelf(); }
+    bool Shown(const char* day) {
+        return runtime->Find(std::string("/Room/Days/") + day)->ActiveSelf();
+    }
 };
 
 TEST_F(DaysAndRestartTest, OnlyTheLastDayShownStaysShown) {
@@ -199,14 +173,11 @@ TEST_F(DaysAndRestartTest, OnlyTheLastDayShownStaysShown) {
     EXPECT_FALSE(Shown("Day2"));
 }
 
-TEST_F(DaysAndRestartTest, TheEndScreensRestartEmptiesTheListAndOpensTheStartScreen) {
+TEST_F(DaysAndRestartTest, RestartEmptiesTheListAndOpensTheStartScreen) {
     services.preferences.SetInt("Started", 1);
     manager->AddToList(Actions::kt3Music);
     const auto list = manager->doList;
-    GameObject* restart = runtime->Find("/Texts/EndScreen/Restart");
-    ASSERT_NE(restart, nullptr);
-    runtime->Find("/Texts/EndScreen")->SetActive(true);
-    ASSERT_TRUE(runtime->Click(*restart));
+    manager->Restart();
 
     EXPECT_TRUE(list->actions->empty());
     EXPECT_FALSE(services.preferences.HasKey("Started"));

@@ -1,5 +1,4 @@
 #include "TextsScreen.h"
-
 #include "game/components/DestroyThis.h"
 
 namespace tevik {
@@ -16,13 +15,15 @@ protected:
     // The texts of the open pop-ups, oldest first.
     std::vector<std::string> OpenTexts() {
         std::vector<std::string> shown;
-        for (const auto& popUp : OpenPopUps()) shown.push_back(popUp["text"]);
+        for (const auto& popUp : OpenPopUps())
+            shown.push_back(popUp["text"]);
         return shown;
     }
 };
 
 TEST_F(PopUpCapTest, FiveRequestsAtALimitOfThreeOpenThreeAndTheOverflow) {
-    for (const char* text : {"one", "two", "three", "four", "five"}) Request(text);
+    for (const char* text : {"one", "two", "three", "four", "five"})
+        Request(text);
 
     EXPECT_EQ(OpenTexts(), (std::vector<std::string>{"one", "two", "three", kOverflowEn}));
     EXPECT_EQ(texts->popupCount, 4);
@@ -31,7 +32,8 @@ TEST_F(PopUpCapTest, FiveRequestsAtALimitOfThreeOpenThreeAndTheOverflow) {
 }
 
 TEST_F(PopUpCapTest, TheFlagClearsOnlyAfterTheSecondClose) {
-    for (int i = 0; i < 5; ++i) Request();
+    for (int i = 0; i < 5; ++i)
+        Request();
 
     Close("/Texts/PopUps/PopUp1");
     EXPECT_EQ(texts->popupCount, 3);
@@ -56,13 +58,13 @@ TEST_F(PopUpCapTest, TheFlagClearsOnlyAfterTheSecondClose) {
 
 TEST_F(PopUpCapTest, TheOverflowShowsNoTitleAndTheTemplatesCaption) {
     StableButtons::language = 1;
-    for (int i = 0; i < 4; ++i) Request();
+    for (int i = 0; i < 4; ++i)
+        Request();
     StableButtons::language = 0;
 
     const auto overflow = OpenPopUps()[3];
     EXPECT_EQ(overflow["title"], "");
-    EXPECT_EQ(overflow["text"],
-              "Sen gittiğinden beri çok şey oldu, bazılarını unuttum");
+    EXPECT_EQ(overflow["text"], "Sen gittiğinden beri çok şey oldu, bazılarını unuttum");
     // The template's caption, not the English one of a regular pop-up.
     EXPECT_EQ(overflow["button"], "Tamam");
     EXPECT_EQ(LabelAt("/Texts/PopUps/PopUp4/Pop Up Text")->font, texts->defaultFont);
@@ -86,8 +88,10 @@ TEST_F(PopUpCapTest, ATitleGetsThePopUpFontAndAnEmptyTitleKeepsTheTemplates) {
 
 TEST_F(PopUpCapTest, EachShowingDrawsOneWordingOfTheList) {
     const std::vector<std::string> wordings{"first", "second", "third"};
-    for (int index : {2, 0, 1}) services.random.QueueInt(index);
-    for (int i = 0; i < 3; ++i) texts->CreatePop_UP(wordings, "");
+    for (int index : {2, 0, 1})
+        services.random.QueueInt(index);
+    for (int i = 0; i < 3; ++i)
+        texts->CreatePop_UP(wordings, "");
 
     EXPECT_EQ(OpenTexts(), (std::vector<std::string>{"third", "first", "second"}));
     EXPECT_EQ(services.random.Pending(), 0u);

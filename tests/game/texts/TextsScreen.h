@@ -1,13 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "engine/runtime/DumpRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -18,6 +10,13 @@
 #include "game/simulation/NewAnatolianStats.h"
 #include "support/SceneFiles.h"
 #include "support/TestServices.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
 
 namespace tevik::test {
 
@@ -31,12 +30,8 @@ protected:
         StableButtons::language = 0;
         const std::string screen =
             files.Write("main.json", R"({"include": ["character.json", "texts.json"]})");
-        // The controller is only a target for the end screen's restart button here: switched
-        // off, it never starts a game of its own.
-        files.Write("character.json", R"({"objects": [
-            {"name": "Character", "components": [{"type": "NewAnatolianStats"}]},
-            {"name": "Controller", "active": false, "components": [
-                {"type": "ToDoManager", "doList": "ToDoList", "actionMinutes": 30}]}]})");
+        files.Write("character.json", R"({"objects": [{"name": "Character",
+            "components": [{"type": "NewAnatolianStats"}]}]})");
         files.Write("texts.json", ShippedTexts());
         runtime = std::make_unique<Runtime>(services.all, registry, std::vector{screen});
         runtime->OpenScreen(0);

@@ -1,5 +1,4 @@
 #include "TextsScreen.h"
-
 #include "engine/scene/Image.h"
 #include "game/components/DestroyThis.h"
 
@@ -24,8 +23,8 @@ protected:
 TEST_F(ValueSlotTest, NonZeroValuesTakeConsecutiveSlotsWithTheirSign) {
     texts->CreatePop_UP({"text"}, "Title", -1, 0, 2, 0);
 
-    EXPECT_EQ(Marks(), (std::vector<std::pair<std::string, int>>{
-                           {texts->EnergySprite, -1}, {texts->MentalHealthSprite, 1}}));
+    EXPECT_EQ(Marks(), (std::vector<std::pair<std::string, int>>{{texts->EnergySprite, -1},
+                                                                 {texts->MentalHealthSprite, 1}}));
     const auto& slots = Closer().AffectedImages;
     ASSERT_EQ(slots.size(), 4u);
     EXPECT_EQ(slots[0]->color, Color::White());
@@ -42,11 +41,11 @@ TEST_F(ValueSlotTest, NonZeroValuesTakeConsecutiveSlotsWithTheirSign) {
 TEST_F(ValueSlotTest, AllFourValuesInTheirOrder) {
     texts->CreatePop_UP({"text"}, "Title", 1, -1, 1, -1);
 
-    EXPECT_EQ(Marks(), (std::vector<std::pair<std::string, int>>{
-                           {texts->EnergySprite, 1},
-                           {texts->BiologicalHealthSprite, -1},
-                           {texts->MentalHealthSprite, 1},
-                           {texts->KnowledgeSprite, -1}}));
+    EXPECT_EQ(Marks(),
+              (std::vector<std::pair<std::string, int>>{{texts->EnergySprite, 1},
+                                                        {texts->BiologicalHealthSprite, -1},
+                                                        {texts->MentalHealthSprite, 1},
+                                                        {texts->KnowledgeSprite, -1}}));
 }
 
 TEST_F(ValueSlotTest, NoValuesStillShowTheBackgrounds) {
@@ -73,16 +72,16 @@ TEST_F(ValueSlotTest, TheOverflowPopUpShowsNoValues) {
 }
 
 TEST_F(ValueSlotTest, TheDemonstrationDrawsThreeValuesInOrder) {
-    for (int value : {1, -2, 0}) services.random.QueueInt(value);
+    for (int value : {1, -2, 0})
+        services.random.QueueInt(value);
     texts->Testing();
 
     const auto popUp = OpenPopUps()[0];
     EXPECT_EQ(popUp["title"], "Sleeping");
     EXPECT_EQ(popUp["text"], "Slept");
-    EXPECT_EQ(Marks(), (std::vector<std::pair<std::string, int>>{
-                           {texts->EnergySprite, -1},
-                           {texts->BiologicalHealthSprite, 1},
-                           {texts->MentalHealthSprite, -1}}));
+    EXPECT_EQ(Marks(), (std::vector<std::pair<std::string, int>>{{texts->EnergySprite, -1},
+                                                                 {texts->BiologicalHealthSprite, 1},
+                                                                 {texts->MentalHealthSprite, -1}}));
 }
 
 } // namespace

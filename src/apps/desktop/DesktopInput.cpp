@@ -1,0 +1,101 @@
+#include "apps/desktop/DesktopInput.h"
+
+#include "engine/runtime/Runtime.h"
+
+#include <SDL.h>
+
+namespace tevik {
+
+namespace {
+
+// A mouse event's point; SDL has already mapped it onto the logical screen.
+Vec2 MousePoint(const SDL_MouseButtonEvent& button) {
+    return {static_cast<float>(button.x), static_cast<float>(button.y)};
+}
+
+// A finger's point. SDL gives fractions of the logical screen once a logical size is set.
+Vec2 FingerPoint(const SDL_TouchFingerEvent& finger) {
+    return {finger.x * DesktopWindow::kLogicalWidth, finger.y * DesktopWindow::kLogicalHeight};
+}
+
+// Mouse events SDL makes up from touches; the finger events already carry the tap.
+bool FromTouch(const SDL_MouseButtonEvent& button) {
+    return button.which == SDL_TOUCH_MOUSEID;
+}
+
+} // namespace
+
+// Routes one event to the runtime or the window.
+bool DesktopInput::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button))
+            Press(MousePoint(event.button));
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button))
+            Release(MousePoint(event.button));
+        return true;
+    case SDL_FINGERDOWN:
+        Press(FingerPoint(event.tfinger));
+        return true;
+    case SDL_FINGERUP:
+        Release(FingerPoint(event.tfinger));
+        return true;
+    case SDL_KEYDOWN:
+        return HandleKey(event);
+    case SDL_WINDOWEVENT:
+        return HandleWindow(event);
+    case SDL_APP_WILLENTERBACKGROUND:
+        runtime_.Suspend();
+        return false;
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        closed_ = true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Starts a tap at a point.
+void DesktopInput::Press(Vec2 point) {
+    taps_.Press(runtime_.Root(), point);
+}
+
+// Ends a tap, clicking the button it was on if it stayed there.
+void DesktopInput::Release(Vec2 point) {
+    if (GameObject* button = taps_.Release(runtime_.Root(), point)) runtime_.Click(*button);
+}
+
+// The back key and the full-screen switch; held keys repeat nothing.
+bool DesktopInput::HandleKey(const SDL_Event& event) {
+    if (event.key.repeat) return false;
+    switch (event.key.keysym.scancode) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:
+        runtime_.PressBack();
+        return true;
+    case SDL_SCANCODE_F11:
+        window_.ToggleFullscreen();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Focus loss suspends the game; the close button ends it.
+bool DesktopInput::HandleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        runtime_.Suspend();
+        return false;
+    case SDL_WINDOWEVENT_CLOSE:
+        closed_ = true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace tevik

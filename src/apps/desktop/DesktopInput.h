@@ -1,0 +1,39 @@
+#pragma once
+
+#include "apps/desktop/DesktopWindow.h"
+#include "apps/desktop/TapTracker.h"
+
+union SDL_Event;
+
+namespace tevik {
+
+class Runtime;
+
+// Turns the window's input into the runtime's: a tap (mouse button or finger) clicks the
+// topmost button under it when it is let go over the same button it went down on; Escape and
+// the phone's back key press back; F11 switches to full screen; closing the window ends the
+// game; leaving the foreground suspends it.
+class DesktopInput {
+public:
+    // Sends input to `runtime`; F11 acts on `window`.
+    DesktopInput(Runtime& runtime, DesktopWindow& window)
+        : runtime_(runtime), window_(window), taps_(DesktopWindow::LogicalScreen()) {}
+
+    // Handles one event; returns true when it was input the game may react to.
+    bool Handle(const SDL_Event& event);
+    // True once the player closed the window or the system is ending the app.
+    bool Closed() const { return closed_; }
+
+private:
+    void Press(Vec2 point);
+    void Release(Vec2 point);
+    bool HandleKey(const SDL_Event& event);
+    bool HandleWindow(const SDL_Event& event);
+
+    Runtime& runtime_;
+    DesktopWindow& window_;
+    TapTracker taps_;
+    bool closed_ = false;
+};
+
+} // namespace tevik

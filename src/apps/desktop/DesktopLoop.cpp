@@ -1,0 +1,96 @@
+#include "apps/desktop/DesktopLoop.h"
+
+#include "apps/desktop/DesktopWindow.h"
+#include "apps/desktop/DrawList.h"
+#include "apps/desktop/SceneRenderer.h"
+#include "engine/runtime/Runtime.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace tevik {
+
+namespace {
+
+// The longest step one frame may take, as phone game engines cap it: after a stall (a
+// debugger, a suspended laptop) time-driven code moves one bounded step, not a leap.
+constexpr double kMaxDeltaSeconds = 1.0 / 3.0;
+
+// Events that change what the window shows without changing the game.
+bool NeedsRedraw(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    const auto what = event.window.event;
+    return what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED ||
+           what == SDL_WINDOWEVENT_RESTORED;
+}
+
+} // namespace
+
+DesktopLoop::DesktopLoop(Runtime& runtime, DesktopWindow& window, SceneRenderer& renderer)
+    : runtime_(runtime), renderer_(renderer), input_(runtime, window) {}
+
+// Events, frame, drawing and pacing until the game ends.
+void DesktopLoop::Run() {
+    double previousFrame = Now();
+    while (true) {
+        const double frameStart = Now();
+        DrainEvents(frameStart);
+        if (input_.Closed()) break;
+        runtime_.RunFrame(DeltaSince(previousFrame, frameStart));
+        previousFrame = frameStart;
+        if (runtime_.QuitRequested()) break;
+        DrawIfChanged(frameStart);
+        if (runtime_.HasPendingWork()) pacer_.MarkBusy(frameStart);
+        WaitForInput(pacer_.WaitSeconds(Now(), frameStart));
+    }
+    runtime_.Shutdown();
+}
+
+// Handles one event; input and display changes speed up the frames.
+void DesktopLoop::HandleEvent(const SDL_Event& event, double now) {
+    if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.Reset();
+    if (NeedsRedraw(event)) mustRedraw_ = true;
+    if (input_.Handle(event)) pacer_.MarkBusy(now);
+}
+
+// Handles every event waiting in the queue.
+void DesktopLoop::DrainEvents(double now) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        HandleEvent(event, now);
+}
+
+// Sleeps until an event arrives or the time is up.
+void DesktopLoop::WaitForInput(double seconds) {
+    const int milliseconds = static_cast<int>(seconds * 1000.0);
+    if (milliseconds <= 0) return;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds)) HandleEvent(event, Now());
+}
+
+// Draws the frame unless the screen would look as it already does.
+void DesktopLoop::DrawIfChanged(double now) {
+    const DrawList list = DrawList::Collect(runtime_.Root(), DesktopWindow::LogicalScreen());
+    const std::uint64_t fingerprint = list.Fingerprint();
+    if (fingerprint == shownFingerprint_ && !mustRedraw_) return;
+    // Something on screen moved: keep the display rate while it goes on.
+    if (fingerprint != shownFingerprint_) pacer_.MarkBusy(now);
+    renderer_.Draw(list);
+    shownFingerprint_ = fingerprint;
+    mustRedraw_ = false;
+}
+
+// The frame's step in seconds, capped.
+float DesktopLoop::DeltaSince(double previousFrame, double now) {
+    return static_cast<float>(std::clamp(now - previousFrame, 0.0, kMaxDeltaSeconds));
+}
+
+// Seconds on the steady high-resolution clock.
+double DesktopLoop::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+} // namespace tevik

@@ -1,0 +1,60 @@
+#pragma once
+
+// The SDL2 desktop backend of the game: window, drawing, input, sound and the frame loop.
+//
+// Implemented:
+//  [X] Window: portrait, resizable, 1080x1920 logical screen letterboxed into it, F11 full screen.
+//  [X] Drawing: images (SVG drawn at their on-screen size, PNG), tint, fill from the left,
+//      turn, flips, plain and missing-picture boxes; labels with wrapping, alignment, colour
+//      and best fit (DejaVu fonts).
+//  [X] Input: mouse and single-finger taps on the topmost button; Escape and the phone's back
+//      key; window close and system termination quit; focus loss and backgrounding suspend.
+//  [X] Sound: clips through SDL_mixer, stoppable by handle; silence when there is no device.
+//  [X] Pacing: display rate while anything moves, slow frames sleeping on input when still.
+// Missing:
+//  [ ] Notifications: recorded, not shown by the desktop.
+//  [ ] Text entry (the list editor's fields) and keyboard focus.
+//  [ ] Drags, scrolling and multi-touch gestures.
+//  [ ] Pictures and text drawn at the window's pixel density (they use logical pixels).
+//  [ ] Animator states shown on screen.
+
+#include "apps/desktop/DesktopInput.h"
+#include "apps/desktop/FramePacer.h"
+
+#include <cstdint>
+
+union SDL_Event;
+
+namespace tevik {
+
+class DesktopWindow;
+class Runtime;
+class SceneRenderer;
+
+// Runs the game's frames in the window: events, then the runtime's frame, then drawing when
+// the picture changed, then a wait paced by FramePacer.
+class DesktopLoop {
+public:
+    // Drives `runtime`, taking input from `window` and drawing with `renderer`.
+    DesktopLoop(Runtime& runtime, DesktopWindow& window, SceneRenderer& renderer);
+
+    // Runs until the window closes or the game quits; the runtime's quit step has run by then.
+    void Run();
+
+private:
+    void HandleEvent(const SDL_Event& event, double now);
+    void DrainEvents(double now);
+    void WaitForInput(double seconds);
+    void DrawIfChanged(double now);
+    static float DeltaSince(double previousFrame, double now);
+    static double Now();
+
+    Runtime& runtime_;
+    SceneRenderer& renderer_;
+    DesktopInput input_;
+    FramePacer pacer_;
+    std::uint64_t shownFingerprint_ = 0;
+    bool mustRedraw_ = true;
+};
+
+} // namespace tevik

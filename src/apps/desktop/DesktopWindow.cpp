@@ -1,0 +1,77 @@
+#include "apps/desktop/DesktopWindow.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace tevik {
+
+namespace {
+
+// The window's starting height: the logical screen at half size, smaller when the display's
+// usable area is shorter than that.
+int StartingHeight() {
+    SDL_Rect usable{0, 0, 0, 0};
+    const int preferred = DesktopWindow::kLogicalHeight / 2;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return preferred;
+    return std::min(preferred, usable.h * 9 / 10);
+}
+
+[[noreturn]] void Fail(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+} // namespace
+
+// Starts video and opens the window and its renderer.
+DesktopWindow::DesktopWindow(const char* title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display for the window");
+    const int height = StartingHeight();
+    const int width = height * kLogicalWidth / kLogicalHeight;
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Fail("cannot open the window");
+    }
+    SDL_SetWindowMinimumSize(window_, kLogicalWidth / 8, kLogicalHeight / 8);
+    CreateRenderer();
+}
+
+// Makes the renderer, on the GPU with vsync when there is one.
+void DesktopWindow::CreateRenderer() {
+    // Pictures and text are drawn at logical size and scaled down into the window; smooth
+    // filtering keeps them from shimmering.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Fail("cannot draw in the window");
+    }
+    SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// Closes the window and stops video.
+DesktopWindow::~DesktopWindow() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Goes full screen at the desktop's resolution, or back to the window.
+void DesktopWindow::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// The fixed logical screen.
+WorldRect DesktopWindow::LogicalScreen() {
+    return WorldRect::Screen(static_cast<float>(kLogicalWidth), static_cast<float>(kLogicalHeight));
+}
+
+} // namespace tevik

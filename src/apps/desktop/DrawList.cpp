@@ -1,0 +1,102 @@
+#include "apps/desktop/DrawList.h"
+
+#include "engine/scene/Button.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Label.h"
+
+#include <bit>
+#include <functional>
+#include <string>
+
+namespace tevik {
+
+namespace {
+
+// Folds values into a running 64-bit digest (FNV-1a over each value's hash).
+class Digest {
+public:
+    void Add(std::uint64_t value) {
+        state_ ^= value;
+        state_ *= 0x100000001b3ULL;
+    }
+    void Add(float value) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+    void Add(const std::string& text) {
+        Add(static_cast<std::uint64_t>(std::hash<std::string>{}(text)));
+    }
+    void Add(const Color& color) {
+        for (float channel : {color.r, color.g, color.b, color.a})
+            Add(channel);
+    }
+    void Add(const WorldRect& rect) {
+        for (float value :
+             {rect.x, rect.y, rect.width, rect.height, rect.degrees, rect.scale.x, rect.scale.y})
+            Add(value);
+    }
+    std::uint64_t Value() const { return state_; }
+
+private:
+    std::uint64_t state_ = 0xcbf29ce484222325ULL;
+};
+
+// Adds what an image shows.
+void AddImage(Digest& digest, const Image& image) {
+    digest.Add(image.picture);
+    digest.Add(image.color);
+    digest.Add(image.fillAmount);
+    digest.Add(static_cast<std::uint64_t>(image.flipX) << 1 |
+               static_cast<std::uint64_t>(image.flipY));
+}
+
+// Adds what a label shows.
+void AddLabel(Digest& digest, const Label& label) {
+    digest.Add(label.text);
+    digest.Add(label.font);
+    digest.Add(label.color);
+    digest.Add(static_cast<std::uint64_t>(label.size));
+    digest.Add(static_cast<std::uint64_t>(label.bestFit ? label.minSize : -1));
+    digest.Add(static_cast<std::uint64_t>(label.align));
+}
+
+} // namespace
+
+// Walks the screen from the root's children down.
+DrawList DrawList::Collect(GameObject& root, const WorldRect& screen) {
+    DrawList list;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i)
+        list.Add(*root.Child(i), screen);
+    return list;
+}
+
+// Adds an object and its children, skipping switched-off branches.
+void DrawList::Add(GameObject& object, const WorldRect& parentRect) {
+    if (!object.ActiveSelf() || object.PendingDestroy()) return;
+    const WorldRect rect = parentRect.Place(object.Local());
+    items_.push_back({&object, rect});
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Add(*object.Child(i), rect);
+}
+
+// Searches from the last drawn item back; a tap-blocking image without a button ends the search.
+GameObject* DrawList::TopmostButtonAt(Vec2 point) const {
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        if (!item->rect.Contains(point)) continue;
+        if (item->object->GetComponent<Button>()) return item->object;
+        const Image* image = item->object->GetComponent<Image>();
+        if (image && image->blocksTaps) return nullptr;
+    }
+    return nullptr;
+}
+
+// Hashes each item's object, rect, image and label.
+std::uint64_t DrawList::Fingerprint() const {
+    Digest digest;
+    for (const DrawItem& item : items_) {
+        digest.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.object)));
+        digest.Add(item.rect);
+        if (const Image* image = item.object->GetComponent<Image>()) AddImage(digest, *image);
+        if (const Label* label = item.object->GetComponent<Label>()) AddLabel(digest, *label);
+    }
+    return digest.Value();
+}
+
+} // namespace tevik

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "apps/desktop/WorldRect.h"
+#include "engine/scene/GameObject.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tevik {
+
+// One object to draw and where it lands.
+struct DrawItem {
+    GameObject* object = nullptr;
+    WorldRect rect;
+};
+
+// The objects of a screen in the order they are drawn: depth first, parents before children,
+// only those active in the hierarchy. Later items cover earlier ones, so the same order
+// decides which button a tap reaches.
+class DrawList {
+public:
+    // Lays out everything below `root` (the screen root, which has no rect of its own).
+    static DrawList Collect(GameObject& root, const WorldRect& screen);
+
+    // The objects to draw, first drawn first.
+    const std::vector<DrawItem>& Items() const { return items_; }
+    // The object drawn last that has a button and whose rect holds the point, or nullptr.
+    GameObject* TopmostButtonAt(Vec2 point) const;
+    // A digest of everything the list would put on screen; equal digests draw the same picture.
+    std::uint64_t Fingerprint() const;
+
+private:
+    void Add(GameObject& object, const WorldRect& parentRect);
+
+    std::vector<DrawItem> items_;
+};
+
+} // namespace tevik

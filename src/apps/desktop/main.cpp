@@ -1,0 +1,96 @@
+// The desktop game: reads the command line, wires the real services, opens the first screen
+// and runs the window until the player closes it.
+
+#include "apps/common/GameSetup.h"
+#include "apps/desktop/CommandLine.h"
+#include "apps/desktop/DesktopLoop.h"
+#include "apps/desktop/DesktopWindow.h"
+#include "apps/desktop/LocaleLanguage.h"
+#include "apps/desktop/MixerAudio.h"
+#include "apps/desktop/SceneRenderer.h"
+#include "apps/desktop/SdlLibraries.h"
+#include "engine/scene/SceneError.h"
+#include "engine/services/DiskDataFolder.h"
+#include "engine/services/NotificationRecorder.h"
+#include "engine/services/SeededRandom.h"
+#include "engine/services/StderrLog.h"
+#include "engine/services/SystemClock.h"
+#include "engine/services/XmlPreferenceStore.h"
+
+#include <SDL.h>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tevik {
+namespace {
+
+const char* const kFontDir = "/usr/share/fonts/truetype/dejavu";
+
+// The folder for saves: the one asked for, else the one SDL names for the game's user data.
+std::string DataFolderPath(const LaunchOptions& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    char* prefPath = SDL_GetPrefPath("Tevik", "Tevik");
+    if (!prefPath) throw std::runtime_error(std::string("no folder for saves: ") + SDL_GetError());
+    std::string path = prefPath;
+    SDL_free(prefPath);
+    return path;
+}
+
+// Builds everything, opens screen 0 and runs the loop; errors leave as exceptions.
+void Play(const CommandLine& options) {
+    SdlLibraries sdl;
+    SystemClock clock;
+    SeededRandom random(std::random_device{}());
+    StderrLog log;
+    DiskDataFolder dataFolder(DataFolderPath(options.launch));
+    XmlPreferenceStore preferences(dataFolder, log);
+    NotificationRecorder notifications;
+    LocaleLanguage systemLanguage;
+    FixedLanguage chosenLanguage(options.launch.lang.value_or(""));
+    SystemLanguage& language =
+        options.launch.lang ? static_cast<SystemLanguage&>(chosenLanguage) : systemLanguage;
+    const auto mixer = MixerAudio::Open(log);
+    SilentAudio silence;
+    AudioOutput& audio = mixer ? static_cast<AudioOutput&>(*mixer) : silence;
+    Services services{clock, random, log, preferences, dataFolder, notifications, language, audio};
+
+    GameSetup game(services, options.launch.assetDir, options.screensFile);
+    Runtime& runtime = game.Engine();
+    runtime.SetDeveloperMode(options.launch.debug);
+    // A broken screen is refused before any window opens.
+    runtime.OpenScreen(0);
+
+    DesktopWindow window("Tevik");
+    SceneRenderer renderer(window.Renderer(), options.launch.assetDir + "/pictures", kFontDir, log);
+    DesktopLoop(runtime, window, renderer).Run();
+}
+
+} // namespace
+} // namespace tevik
+
+int main(int argc, char** argv) {
+    tevik::CommandLine options;
+    try {
+        options = tevik::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const tevik::UsageError& error) {
+        std::cerr << "tevik: " << error.what() << '\n' << tevik::CommandLine::Usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << tevik::CommandLine::Usage();
+        return 0;
+    }
+    try {
+        tevik::Play(options);
+    } catch (const tevik::SceneError& error) {
+        std::cerr << "tevik: broken scene: " << error.what() << '\n';
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "tevik: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/persistence/nrbf/NrbfMemberType.h"
+#include "engine/persistence/nrbf/NrbfRecordType.h"
+
+namespace tevik {
+
+// A single-dimensional array: BinaryArray of rank one, ArraySingleObject, ArraySingleString or
+// ArraySinglePrimitive. Null runs are expanded, so `count` is the array's full length.
+struct NrbfArrayRecord {
+    NrbfRecordType type = NrbfRecordType::BinaryArray;
+    std::int32_t objectId = 0;
+    NrbfMemberType elementType;
+    // Elements: `count` values from `first` in the stream's value table.
+    std::size_t first = 0;
+    std::size_t count = 0;
+    std::size_t offset = 0;
+};
+
+} // namespace tevik

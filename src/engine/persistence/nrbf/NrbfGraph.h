@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/persistence/nrbf/NrbfIdIndex.h"
+#include "engine/persistence/nrbf/NrbfLimits.h"
+#include "engine/persistence/nrbf/NrbfObject.h"
+#include "engine/persistence/nrbf/NrbfStream.h"
+
+namespace tevik {
+
+// The decoded object graph of a stream: objects by id, each with its class and library name
+// and its members by name. Values resolve to what a caller wants to look at: nothing, a
+// primitive, a string, or another object.
+class NrbfGraph {
+public:
+    // What a value is once its reference, if any, has been followed.
+    using Resolved = std::variant<NrbfNull, const NrbfPrimitive*, std::string_view, const NrbfObject*>;
+
+    explicit NrbfGraph(NrbfStream stream);
+    // Reads and indexes a stream in one step; throws NrbfError as NrbfReader does.
+    static NrbfGraph Parse(std::span<const std::uint8_t> bytes, const NrbfLimits& limits = {});
+
+    NrbfGraph(NrbfGraph&&) = default;
+    NrbfGraph& operator=(NrbfGraph&&) = default;
+    NrbfGraph(const NrbfGraph&) = delete;
+    NrbfGraph& operator=(const NrbfGraph&) = delete;
+
+    const NrbfObject& Root() const;
+    // The object with this id, or null when the stream has none.
+    const NrbfObject* Find(std::int32_t id) const;
+    Resolved Resolve(const NrbfValue& value) const;
+    // A short phrase naming an object for error messages, such as "class 'System.DateTime'".
+    static std::string Describe(const NrbfObject& object);
+
+    const NrbfStream& Stream() const { return stream_; }
+
+private:
+    NrbfObject Index(const NrbfRecord& record) const;
+    std::span<const NrbfValue> Values(std::size_t first, std::size_t count) const;
+    std::string_view LibraryName(std::int32_t libraryId) const;
+
+    NrbfStream stream_;
+    // Library ids to record positions.
+    NrbfIdIndex libraries_;
+    // One entry per record, at the record's position; library records leave theirs empty.
+    std::vector<NrbfObject> objects_;
+};
+
+} // namespace tevik

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/persistence/nrbf/NrbfOutGraph.h"
+#include "engine/persistence/nrbf/NrbfWriter.h"
+
+namespace tevik {
+
+// Writes an NrbfOutGraph in the order and with the ids BinaryFormatter uses, so that equal
+// graphs give equal bytes: one id counter shared by objects and libraries, starting at 1 for
+// the root; referenced objects written after the object that refers to them, first referred
+// first written; value objects inline with the negated id; a library record just before the
+// first record that needs it; later instances of a class as ClassWithId. Like BinaryFormatter,
+// every lookup of a string or object takes an id from the counter even when the object already
+// has one, unless it is the very object looked up last.
+class NrbfGraphWriter {
+public:
+    static std::vector<std::uint8_t> Write(const NrbfOutGraph& graph, NrbfHandle root);
+
+private:
+    explicit NrbfGraphWriter(const NrbfOutGraph& graph);
+
+    void WriteObject(NrbfHandle handle, std::int32_t id);
+    void WriteClass(const NrbfOutGraph::Object& object, std::int32_t id);
+    void WriteArray(const NrbfOutGraph::Object& object, std::int32_t id);
+    void WriteValue(const NrbfOutValue& value);
+    void WriteString(const std::string& text);
+    void WriteHandle(NrbfHandle handle);
+    std::int32_t IdFor(NrbfHandle handle);
+    std::int32_t LookUpString(const std::string& text, bool& isNew);
+    void Remember(const std::string* text, std::optional<std::size_t> object, std::int32_t id);
+    const NrbfClassLayout& LayoutFor(std::size_t shape);
+    NrbfMemberType TypeFor(const NrbfTypeRef& type);
+    std::int32_t LibraryFor(const std::string& name);
+
+    const NrbfOutGraph& graph_;
+    NrbfWriter out_;
+    std::int32_t nextId_ = 1;
+    std::vector<std::int32_t> ids_;
+    std::deque<NrbfHandle> pending_;
+    std::unordered_map<std::string, std::int32_t> libraries_;
+    std::unordered_map<std::string, std::int32_t> strings_;
+    std::vector<std::optional<NrbfClassLayout>> layouts_;
+    std::vector<std::int32_t> metadataIds_;
+    const std::string* lastText_ = nullptr;
+    std::optional<std::size_t> lastObject_;
+    std::int32_t lastId_ = 0;
+};
+
+} // namespace tevik

@@ -1,0 +1,77 @@
+#include "engine/persistence/nrbf/NrbfObjectReader.h"
+
+#include "engine/persistence/nrbf/NrbfDateTime.h"
+#include "engine/persistence/nrbf/NrbfTypeError.h"
+
+namespace tevik {
+namespace {
+
+// Names what a resolved value is, for the message of a mismatch.
+std::string Found(const NrbfGraph::Resolved& value) {
+    if (std::holds_alternative<NrbfNull>(value)) return "null";
+    if (std::holds_alternative<std::string_view>(value)) return "a string";
+    if (const auto* object = std::get_if<const NrbfObject*>(&value)) return NrbfGraph::Describe(**object);
+    return "primitive type " + std::to_string(static_cast<int>(std::get<const NrbfPrimitive*>(value)->type));
+}
+
+} // namespace
+
+bool NrbfObjectReader::Boolean(std::string_view member) const {
+    return Primitive(member, NrbfPrimitiveType::Boolean, "Boolean").AsBoolean();
+}
+
+std::int32_t NrbfObjectReader::Int32(std::string_view member) const {
+    return Primitive(member, NrbfPrimitiveType::Int32, "Int32").AsInt32();
+}
+
+std::int64_t NrbfObjectReader::Int64(std::string_view member) const {
+    return Primitive(member, NrbfPrimitiveType::Int64, "Int64").AsInt64();
+}
+
+std::uint64_t NrbfObjectReader::UInt64(std::string_view member) const {
+    return Primitive(member, NrbfPrimitiveType::UInt64, "UInt64").AsUInt64();
+}
+
+DateTime NrbfObjectReader::DateTimeValue(std::string_view member) const {
+    DateTime time;
+    if (!NrbfDateTime::FromDateData(Primitive(member, NrbfPrimitiveType::DateTime, "DateTime").bits, time)) {
+        throw NrbfError("member '" + std::string(member) + "' of " + NrbfGraph::Describe(object_) +
+                        " is past the last representable date");
+    }
+    return time;
+}
+
+std::optional<std::string> NrbfObjectReader::OptionalString(std::string_view member) const {
+    const NrbfGraph::Resolved value = graph_.Resolve(Value(member));
+    if (std::holds_alternative<NrbfNull>(value)) return std::nullopt;
+    if (const auto* text = std::get_if<std::string_view>(&value)) return std::string(*text);
+    Mismatch(member, "a string", value);
+}
+
+const NrbfObject& NrbfObjectReader::Object(std::string_view member) const {
+    const NrbfGraph::Resolved value = graph_.Resolve(Value(member));
+    if (const auto* object = std::get_if<const NrbfObject*>(&value)) return **object;
+    Mismatch(member, "an object", value);
+}
+
+const NrbfValue& NrbfObjectReader::Value(std::string_view member) const {
+    const NrbfValue* value = object_.Member(member);
+    if (!value) throw NrbfTypeError(NrbfGraph::Describe(object_) + " has no member '" + std::string(member) + "'");
+    return *value;
+}
+
+const NrbfPrimitive& NrbfObjectReader::Primitive(std::string_view member, NrbfPrimitiveType type,
+                                                 const char* typeName) const {
+    const NrbfGraph::Resolved value = graph_.Resolve(Value(member));
+    const auto* primitive = std::get_if<const NrbfPrimitive*>(&value);
+    if (!primitive || (*primitive)->type != type) Mismatch(member, typeName, value);
+    return **primitive;
+}
+
+void NrbfObjectReader::Mismatch(std::string_view member, const char* expected,
+                                const NrbfGraph::Resolved& found) const {
+    throw NrbfTypeError("member '" + std::string(member) + "' of " + NrbfGraph::Describe(object_) + " should be " +
+                        expected + " but is " + Found(found));
+}
+
+} // namespace tevik

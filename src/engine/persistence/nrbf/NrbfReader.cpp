@@ -1,0 +1,475 @@
+#include "engine/persistence/nrbf/NrbfReader.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/persistence/nrbf/NrbfError.h"
+
+namespace tevik {
+namespace {
+
+constexpr std::size_t variableSize = 0xFF;
+
+// Byte size of each primitive code: 0 for codes that are no inline primitive, `variableSize`
+// for Char (UTF-8) and Decimal (text).
+constexpr std::uint8_t primitiveSizes[] = {0, 1, 1, variableSize, 0, variableSize, 8, 2, 4, 8,
+                                           1, 4, 8, 8, 2, 4, 8};
+
+std::string Number(std::int64_t value) { return std::to_string(value); }
+
+bool IsSigned(NrbfPrimitiveType type) {
+    return type == NrbfPrimitiveType::SByte || type == NrbfPrimitiveType::Int16 ||
+           type == NrbfPrimitiveType::Int32 || type == NrbfPrimitiveType::Int64;
+}
+
+// Widens the low `size` bytes of `bits` to 64 bits, keeping the sign.
+std::uint64_t SignExtend(std::uint64_t bits, std::size_t size) {
+    const unsigned shift = static_cast<unsigned>(64 - 8 * size);
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(bits << shift) >> shift);
+}
+
+} // namespace
+
+NrbfStream NrbfReader::Read(std::span<const std::uint8_t> bytes, const NrbfLimits& limits) {
+    NrbfReader reader(bytes, limits);
+    reader.ReadHeader();
+    reader.ReadBody();
+    reader.CheckLinks();
+    return std::move(reader.stream_);
+}
+
+NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
+    : cursor_(bytes), limits_(limits) {
+    if (bytes.size() > limits_.maxBytes) {
+        throw NrbfError("stream of " + Number(static_cast<std::int64_t>(bytes.size())) +
+                            " bytes is over the limit of " + Number(static_cast<std::int64_t>(limits_.maxBytes)),
+                        0);
+    }
+    // The smallest object record takes more than eight bytes, so this is never too little by
+    // much and never more than the stream could fill.
+    const std::size_t expected = std::min(bytes.size() / 8, limits_.maxRecords);
+    stream_.records.reserve(expected);
+    stream_.objectIds.Reserve(expected);
+    // Every value but a null run takes a byte or more.
+    stream_.values.reserve(std::min(bytes.size(), limits_.maxValues));
+}
+
+// The stream must open with a serialization header of format version 1.0.
+void NrbfReader::ReadHeader() {
+    if (cursor_.ReadByte() != static_cast<std::uint8_t>(NrbfRecordType::SerializedStreamHeader)) {
+        throw NrbfError("stream does not start with a serialization header", 0);
+    }
+    NrbfHeaderRecord& header = stream_.header;
+    header.rootId = cursor_.ReadInt32();
+    header.headerId = cursor_.ReadInt32();
+    const std::size_t versionOffset = cursor_.Offset();
+    header.majorVersion = cursor_.ReadInt32();
+    header.minorVersion = cursor_.ReadInt32();
+    if (header.majorVersion != 1 || header.minorVersion != 0) {
+        throw NrbfError("format version " + Number(header.majorVersion) + "." + Number(header.minorVersion) +
+                            " is not 1.0",
+                        versionOffset);
+    }
+}
+
+// The main loop: fills the innermost open record's next slot, or reads the next top-level
+// record when nothing is open, until the message end.
+void NrbfReader::ReadBody() {
+    for (;;) {
+        if (stack_.empty()) {
+            if (!ReadTopLevelRecord()) break;
+            continue;
+        }
+        const Frame frame = stack_.back();
+        if (pending_.size() - frame.base == frame.count) {
+            CloseFrame(frame);
+            continue;
+        }
+        FillNextSlot(frame);
+    }
+    if (!cursor_.AtEnd()) throw NrbfError("data follows the message end", cursor_.Offset());
+}
+
+// Reads one record outside any other record; returns false at the message end.
+bool NrbfReader::ReadTopLevelRecord() {
+    const std::size_t offset = cursor_.Offset();
+    const auto type = static_cast<NrbfRecordType>(cursor_.ReadByte());
+    switch (type) {
+    case NrbfRecordType::MessageEnd: return false;
+    case NrbfRecordType::BinaryLibrary: ReadLibraryRecord(offset); return true;
+    case NrbfRecordType::BinaryObjectString: ReadStringRecord(offset); return true;
+    default: ReadObjectRecord(type, offset); return true;
+    }
+}
+
+void NrbfReader::FillNextSlot(const Frame& frame) {
+    NrbfBinaryType type = frame.elementType;
+    NrbfPrimitiveType primitive = frame.elementPrimitive;
+    if (frame.layout) {
+        const NrbfMemberType& member = stream_.layouts[*frame.layout].memberTypes[pending_.size() - frame.base];
+        type = member.binaryType;
+        primitive = member.primitiveType;
+    }
+    if (type == NrbfBinaryType::Primitive) {
+        pending_.emplace_back(ReadPrimitive(primitive));
+    } else {
+        ReadSlotRecord(frame);
+    }
+}
+
+// Reads the record that stands in a non-primitive slot. Library records may come before it
+// (writers emit them just ahead of the first class that needs them) and fill no slot.
+void NrbfReader::ReadSlotRecord(const Frame& frame) {
+    const std::size_t offset = cursor_.Offset();
+    const auto type = static_cast<NrbfRecordType>(cursor_.ReadByte());
+    switch (type) {
+    case NrbfRecordType::BinaryLibrary: ReadLibraryRecord(offset); return;
+    case NrbfRecordType::ObjectNull: pending_.emplace_back(NrbfNull{}); return;
+    case NrbfRecordType::ObjectNullMultiple256: AppendNulls(frame, cursor_.ReadByte(), offset); return;
+    case NrbfRecordType::ObjectNullMultiple: AppendNulls(frame, cursor_.ReadInt32(), offset); return;
+    case NrbfRecordType::MemberReference: {
+        const std::int32_t id = cursor_.ReadInt32();
+        pending_.emplace_back(NrbfReference{id});
+        return;
+    }
+    case NrbfRecordType::MemberPrimitiveTyped: {
+        NrbfPrimitive value = ReadPrimitive(ReadPrimitiveType());
+        pending_.emplace_back(std::move(value));
+        return;
+    }
+    case NrbfRecordType::BinaryObjectString: {
+        const std::int32_t id = ReadStringRecord(offset);
+        pending_.emplace_back(NrbfReference{id});
+        return;
+    }
+    case NrbfRecordType::MessageEnd:
+    case NrbfRecordType::SerializedStreamHeader:
+        throw NrbfError("record type " + Number(static_cast<int>(type)) + " inside an unfinished record", offset);
+    default: {
+        // The slot that refers to the nested record is taken before the record's own slots
+        // open above it, and gets the record's id once that is read.
+        const std::size_t slot = pending_.size();
+        pending_.emplace_back(NrbfNull{});
+        pending_[slot] = NrbfReference{ReadObjectRecord(type, offset)};
+        return;
+    }
+    }
+}
+
+// Null runs stand only in arrays and may not run past the array's end.
+void NrbfReader::AppendNulls(const Frame& frame, std::int64_t count, std::size_t offset) {
+    if (frame.layout) throw NrbfError("null run in a class member", offset);
+    const std::size_t left = frame.count - (pending_.size() - frame.base);
+    if (count < 1 || static_cast<std::uint64_t>(count) > left) {
+        throw NrbfError("null run of " + Number(count) + " does not fit the " +
+                            Number(static_cast<std::int64_t>(left)) + " elements left",
+                        offset);
+    }
+    pending_.resize(pending_.size() + static_cast<std::size_t>(count), NrbfNull{});
+}
+
+// Reads a class or array record into the table and opens its slots; returns its object id.
+std::int32_t NrbfReader::ReadObjectRecord(NrbfRecordType type, std::size_t offset) {
+    switch (type) {
+    case NrbfRecordType::ClassWithMembersAndTypes:
+    case NrbfRecordType::SystemClassWithMembersAndTypes: return ReadClassRecord(type, offset);
+    case NrbfRecordType::ClassWithId: return ReadClassWithId(offset);
+    case NrbfRecordType::BinaryArray:
+    case NrbfRecordType::ArraySingleObject:
+    case NrbfRecordType::ArraySingleString:
+    case NrbfRecordType::ArraySinglePrimitive: return ReadArrayRecord(type, offset);
+    case NrbfRecordType::ClassWithMembers:
+    case NrbfRecordType::SystemClassWithMembers:
+        // Without member types the values cannot be parsed unless the class were loaded.
+        throw NrbfError("class record without member types is not supported", offset);
+    case NrbfRecordType::MethodCall:
+    case NrbfRecordType::MethodReturn: throw NrbfError("remoting call records are not supported", offset);
+    default:
+        throw NrbfError("record type " + Number(static_cast<int>(type)) + " is unknown or out of place", offset);
+    }
+}
+
+std::int32_t NrbfReader::ReadClassRecord(NrbfRecordType type, std::size_t offset) {
+    NrbfClassRecord record;
+    record.type = type;
+    record.offset = offset;
+    record.objectId = cursor_.ReadInt32();
+    record.metadataId = record.objectId;
+    NrbfClassLayout layout = ReadClassLayout();
+    if (type == NrbfRecordType::ClassWithMembersAndTypes) layout.libraryId = cursor_.ReadInt32();
+    const std::size_t slots = layout.memberNames.size();
+    const std::size_t layoutIndex = stream_.layouts.size();
+    record.layout = layoutIndex;
+    stream_.layouts.push_back(std::move(layout));
+    const std::int32_t id = record.objectId;
+    const std::size_t index = AddRecord(std::move(record), id, offset);
+    layoutsByObject_.emplace(id, layoutIndex);
+    OpenFrame({index, slots, 0, layoutIndex}, offset);
+    return id;
+}
+
+// A class already stated earlier in the stream, referred to by that record's object id.
+std::int32_t NrbfReader::ReadClassWithId(std::size_t offset) {
+    NrbfClassRecord record;
+    record.type = NrbfRecordType::ClassWithId;
+    record.offset = offset;
+    record.objectId = cursor_.ReadInt32();
+    record.metadataId = cursor_.ReadInt32();
+    const auto layout = layoutsByObject_.find(record.metadataId);
+    if (layout == layoutsByObject_.end()) {
+        throw NrbfError("class record refers to unknown class metadata " + Number(record.metadataId), offset);
+    }
+    record.layout = layout->second;
+    const std::size_t slots = stream_.layouts[record.layout].memberNames.size();
+    const std::int32_t id = record.objectId;
+    const std::size_t layoutIndex = record.layout;
+    const std::size_t index = AddRecord(std::move(record), id, offset);
+    OpenFrame({index, slots, 0, layoutIndex}, offset);
+    return id;
+}
+
+std::int32_t NrbfReader::ReadArrayRecord(NrbfRecordType type, std::size_t offset) {
+    NrbfArrayRecord record;
+    record.type = type;
+    record.offset = offset;
+    record.objectId = cursor_.ReadInt32();
+    const std::int32_t length = type == NrbfRecordType::BinaryArray ? ReadBinaryArrayLength() : ReadCount("array length");
+    if (type == NrbfRecordType::BinaryArray) record.elementType = ReadTypeInfo(ReadBinaryType());
+    if (type == NrbfRecordType::ArraySingleString) record.elementType.binaryType = NrbfBinaryType::String;
+    if (type == NrbfRecordType::ArraySinglePrimitive) record.elementType = ReadTypeInfo(NrbfBinaryType::Primitive);
+    if (record.elementType.binaryType == NrbfBinaryType::Primitive) {
+        const std::size_t size = primitiveSizes[static_cast<std::size_t>(record.elementType.primitiveType)];
+        cursor_.Require(static_cast<std::size_t>(length) * (size == variableSize ? 1 : size), "primitive array");
+    }
+    const std::int32_t id = record.objectId;
+    Frame frame{0, static_cast<std::size_t>(length), 0, std::nullopt, record.elementType.binaryType,
+                record.elementType.primitiveType};
+    frame.record = AddRecord(std::move(record), id, offset);
+    OpenFrame(frame, offset);
+    return id;
+}
+
+// The shape part of a BinaryArray. Only one-dimensional arrays are taken (with or without a
+// lower bound, plain or jagged); many-dimensional ones never hold what the game saves.
+std::int32_t NrbfReader::ReadBinaryArrayLength() {
+    const std::size_t offset = cursor_.Offset();
+    const std::uint8_t shape = cursor_.ReadByte();
+    const std::int32_t rank = cursor_.ReadInt32();
+    constexpr std::uint8_t single = 0, jagged = 1, singleOffset = 3, jaggedOffset = 4;
+    const bool oneDimension = shape == single || shape == jagged || shape == singleOffset || shape == jaggedOffset;
+    if (!oneDimension || rank != 1) {
+        throw NrbfError("array of shape " + Number(shape) + " and rank " + Number(rank) + " is not supported", offset);
+    }
+    const std::int32_t length = ReadCount("array length");
+    if (shape == singleOffset || shape == jaggedOffset) cursor_.ReadInt32();
+    return length;
+}
+
+std::int32_t NrbfReader::ReadStringRecord(std::size_t offset) {
+    NrbfStringRecord record;
+    record.offset = offset;
+    record.objectId = cursor_.ReadInt32();
+    record.text = cursor_.ReadString();
+    const std::int32_t id = record.objectId;
+    AddRecord(std::move(record), id, offset);
+    return id;
+}
+
+void NrbfReader::ReadLibraryRecord(std::size_t offset) {
+    NrbfLibraryRecord record;
+    record.offset = offset;
+    record.libraryId = cursor_.ReadInt32();
+    record.name = cursor_.ReadString();
+    libraries_.Add(record.libraryId, stream_.records.size());
+    AddRecord(std::move(record), 0, offset);
+}
+
+// Class name, member names, then the member types: one code per member followed by the extra
+// information each code needs.
+NrbfClassLayout NrbfReader::ReadClassLayout() {
+    NrbfClassLayout layout;
+    layout.name = cursor_.ReadString();
+    const std::int32_t count = ReadCount("member count");
+    // Each member needs at least a name length byte and a type code byte.
+    cursor_.Require(static_cast<std::size_t>(count) * 2, "member list");
+    layout.memberNames.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) layout.memberNames.push_back(cursor_.ReadString());
+    std::vector<NrbfBinaryType> codes;
+    codes.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) codes.push_back(ReadBinaryType());
+    layout.memberTypes.reserve(codes.size());
+    for (const NrbfBinaryType code : codes) layout.memberTypes.push_back(ReadTypeInfo(code));
+    return layout;
+}
+
+NrbfMemberType NrbfReader::ReadTypeInfo(NrbfBinaryType binaryType) {
+    NrbfMemberType type;
+    type.binaryType = binaryType;
+    switch (binaryType) {
+    case NrbfBinaryType::Primitive:
+    case NrbfBinaryType::PrimitiveArray: type.primitiveType = ReadPrimitiveType(); break;
+    case NrbfBinaryType::SystemClass: type.className = cursor_.ReadString(); break;
+    case NrbfBinaryType::Class:
+        type.className = cursor_.ReadString();
+        type.libraryId = cursor_.ReadInt32();
+        break;
+    default: break;
+    }
+    return type;
+}
+
+NrbfBinaryType NrbfReader::ReadBinaryType() {
+    const std::size_t offset = cursor_.Offset();
+    const std::uint8_t code = cursor_.ReadByte();
+    if (code > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray)) {
+        throw NrbfError("member type code " + Number(code) + " is unknown", offset);
+    }
+    return static_cast<NrbfBinaryType>(code);
+}
+
+NrbfPrimitiveType NrbfReader::ReadPrimitiveType() {
+    const std::size_t offset = cursor_.Offset();
+    const std::uint8_t code = cursor_.ReadByte();
+    if (code >= std::size(primitiveSizes) || primitiveSizes[code] == 0) {
+        throw NrbfError("primitive type code " + Number(code) + " is unknown", offset);
+    }
+    return static_cast<NrbfPrimitiveType>(code);
+}
+
+NrbfPrimitive NrbfReader::ReadPrimitive(NrbfPrimitiveType type) {
+    NrbfPrimitive value{type, 0};
+    const std::size_t offset = cursor_.Offset();
+    if (type == NrbfPrimitiveType::Char) {
+        value.bits = cursor_.ReadChar();
+    } else if (type == NrbfPrimitiveType::Decimal) {
+        value.bits = stream_.decimals.size();
+        stream_.decimals.push_back(cursor_.ReadString());
+    } else {
+        const std::size_t size = primitiveSizes[static_cast<std::size_t>(type)];
+        value.bits = cursor_.ReadUnsigned(size);
+        if (IsSigned(type)) value.bits = SignExtend(value.bits, size);
+    }
+    // Writers only ever emit 0 and 1; anything else is damage, not a truth value.
+    if (type == NrbfPrimitiveType::Boolean && value.bits > 1) {
+        throw NrbfError("Boolean byte " + Number(static_cast<std::int64_t>(value.bits)) + " is neither 0 nor 1", offset);
+    }
+    return value;
+}
+
+std::int32_t NrbfReader::ReadCount(const char* what) {
+    const std::size_t offset = cursor_.Offset();
+    const std::int32_t count = cursor_.ReadInt32();
+    if (count < 0) throw NrbfError(std::string(what) + " " + Number(count) + " is negative", offset);
+    return count;
+}
+
+std::size_t NrbfReader::AddRecord(NrbfRecord record, std::int32_t objectId, std::size_t offset) {
+    if (stream_.records.size() >= limits_.maxRecords) {
+        throw NrbfError("more than " + Number(static_cast<std::int64_t>(limits_.maxRecords)) + " records", offset);
+    }
+    const std::size_t index = stream_.records.size();
+    const bool isObject = !std::holds_alternative<NrbfLibraryRecord>(record);
+    if (isObject) {
+        // Id 0 never names an object: writers count from 1, and value objects use negative ids.
+        if (objectId == 0) throw NrbfError("object id 0 is not valid", offset);
+        stream_.objectIds.Add(objectId, index);
+    }
+    stream_.records.push_back(std::move(record));
+    return index;
+}
+
+// Opens a record's slots for filling, within the nesting and value budgets. A record without
+// slots is complete at once.
+void NrbfReader::OpenFrame(Frame frame, std::size_t offset) {
+    if (frame.count > limits_.maxValues - valuesUsed_) {
+        throw NrbfError("record with " + Number(static_cast<std::int64_t>(frame.count)) +
+                            " slots is over the value limit",
+                        offset);
+    }
+    valuesUsed_ += frame.count;
+    if (frame.count == 0) {
+        SetRange(frame.record, stream_.values.size(), 0);
+        return;
+    }
+    if (stack_.size() >= limits_.maxDepth) {
+        throw NrbfError("records nest deeper than " + Number(static_cast<std::int64_t>(limits_.maxDepth)), offset);
+    }
+    frame.base = pending_.size();
+    stack_.push_back(frame);
+}
+
+// Moves a finished record's values from the pending stack to the stream's value table.
+void NrbfReader::CloseFrame(const Frame& frame) {
+    const auto begin = pending_.begin() + static_cast<std::ptrdiff_t>(frame.base);
+    SetRange(frame.record, stream_.values.size(), frame.count);
+    stream_.values.insert(stream_.values.end(), begin, pending_.end());
+    pending_.erase(begin, pending_.end());
+    stack_.pop_back();
+}
+
+void NrbfReader::SetRange(std::size_t record, std::size_t first, std::size_t count) {
+    std::visit([first, count](auto& entry) {
+        if constexpr (requires { entry.first; }) {
+            entry.first = first;
+            entry.count = count;
+        }
+    }, stream_.records[record]);
+}
+
+// After the whole stream is read: ids must be unique, and the root, every reference and every
+// library id must name something the stream holds.
+void NrbfReader::CheckLinks() {
+    CheckUniqueIds();
+    if (!stream_.objectIds.Find(stream_.header.rootId)) {
+        throw NrbfError("root object " + Number(stream_.header.rootId) + " is not in the stream", 1);
+    }
+    // Layouts are stated in stream order, each by the next class record with a layout of its own.
+    std::size_t nextLayout = 0;
+    for (const NrbfRecord& record : stream_.records) {
+        if (const auto* object = std::get_if<NrbfClassRecord>(&record)) {
+            if (object->layout == nextLayout) {
+                const NrbfClassLayout& layout = stream_.layouts[nextLayout++];
+                if (layout.libraryId) CheckLibrary(*layout.libraryId, object->offset);
+                for (const NrbfMemberType& type : layout.memberTypes) CheckTypeLibrary(type, object->offset);
+            }
+            CheckReferences(object->first, object->count, object->offset);
+        } else if (const auto* array = std::get_if<NrbfArrayRecord>(&record)) {
+            CheckTypeLibrary(array->elementType, array->offset);
+            CheckReferences(array->first, array->count, array->offset);
+        }
+    }
+}
+
+void NrbfReader::CheckUniqueIds() {
+    stream_.objectIds.Seal();
+    libraries_.Seal();
+    const NrbfIdIndex* indexes[] = {&stream_.objectIds, &libraries_};
+    for (const NrbfIdIndex* index : indexes) {
+        if (const auto repeat = index->FirstRepeat()) {
+            const std::size_t offset = std::visit([](const auto& r) { return r.offset; }, stream_.records[repeat->second]);
+            const char* kind = index == &stream_.objectIds ? "object id " : "library id ";
+            throw NrbfError(kind + Number(repeat->first) + " is used twice", offset);
+        }
+    }
+}
+
+void NrbfReader::CheckReferences(std::size_t first, std::size_t count, std::size_t offset) const {
+    for (std::size_t i = first; i < first + count; ++i) {
+        const auto* reference = std::get_if<NrbfReference>(&stream_.values[i]);
+        if (reference && !stream_.objectIds.Find(reference->id)) {
+            throw NrbfError("reference to object " + Number(reference->id) + " which is not in the stream", offset);
+        }
+    }
+}
+
+void NrbfReader::CheckLibrary(std::int32_t libraryId, std::size_t offset) const {
+    if (!libraries_.Find(libraryId)) {
+        throw NrbfError("library " + Number(libraryId) + " is not in the stream", offset);
+    }
+}
+
+void NrbfReader::CheckTypeLibrary(const NrbfMemberType& type, std::size_t offset) const {
+    if (type.binaryType == NrbfBinaryType::Class) CheckLibrary(type.libraryId, offset);
+}
+
+} // namespace tevik

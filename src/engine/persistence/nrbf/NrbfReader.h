@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/persistence/nrbf/NrbfByteReader.h"
+#include "engine/persistence/nrbf/NrbfIdIndex.h"
+#include "engine/persistence/nrbf/NrbfLimits.h"
+#include "engine/persistence/nrbf/NrbfStream.h"
+
+namespace tevik {
+
+// Parses a whole MS-NRBF stream into a flat record table. Nesting is followed with an explicit
+// work stack, never by recursion, so a deep stream cannot exhaust the call stack; every count
+// and length is checked against the bytes left before anything is allocated for it. No type is
+// ever loaded: class and library names are kept as text for the caller to judge.
+class NrbfReader {
+public:
+    // Decodes `bytes`, or throws NrbfError saying what is wrong and at which byte.
+    static NrbfStream Read(std::span<const std::uint8_t> bytes, const NrbfLimits& limits = {});
+
+private:
+    // A record whose member or element slots are still being filled. Its values so far sit on
+    // the pending stack from `base` on; nested records' values go above them and leave first.
+    struct Frame {
+        std::size_t record = 0;
+        std::size_t count = 0;
+        std::size_t base = 0;
+        // Class records: their layout. Arrays: none, and the element type in the two fields below.
+        std::optional<std::size_t> layout;
+        NrbfBinaryType elementType = NrbfBinaryType::Object;
+        NrbfPrimitiveType elementPrimitive = NrbfPrimitiveType::None;
+    };
+
+    NrbfReader(std::span<const std::uint8_t> bytes, const NrbfLimits& limits);
+
+    void ReadHeader();
+    void ReadBody();
+    bool ReadTopLevelRecord();
+    void FillNextSlot(const Frame& frame);
+    void ReadSlotRecord(const Frame& frame);
+    void AppendNulls(const Frame& frame, std::int64_t count, std::size_t offset);
+
+    std::int32_t ReadObjectRecord(NrbfRecordType type, std::size_t offset);
+    std::int32_t ReadClassRecord(NrbfRecordType type, std::size_t offset);
+    std::int32_t ReadClassWithId(std::size_t offset);
+    std::int32_t ReadArrayRecord(NrbfRecordType type, std::size_t offset);
+    std::int32_t ReadBinaryArrayLength();
+    std::int32_t ReadStringRecord(std::size_t offset);
+    void ReadLibraryRecord(std::size_t offset);
+
+    NrbfClassLayout ReadClassLayout();
+    NrbfMemberType ReadTypeInfo(NrbfBinaryType binaryType);
+    NrbfBinaryType ReadBinaryType();
+    NrbfPrimitiveType ReadPrimitiveType();
+    NrbfPrimitive ReadPrimitive(NrbfPrimitiveType type);
+    std::int32_t ReadCount(const char* what);
+
+    std::size_t AddRecord(NrbfRecord record, std::int32_t objectId, std::size_t offset);
+    void OpenFrame(Frame frame, std::size_t offset);
+    void CloseFrame(const Frame& frame);
+    void SetRange(std::size_t record, std::size_t first, std::size_t count);
+
+    void CheckLinks();
+    void CheckUniqueIds();
+    void CheckReferences(std::size_t first, std::size_t count, std::size_t offset) const;
+    void CheckLibrary(std::int32_t libraryId, std::size_t offset) const;
+    void CheckTypeLibrary(const NrbfMemberType& type, std::size_t offset) const;
+
+    NrbfByteReader cursor_;
+    NrbfLimits limits_;
+    NrbfStream stream_;
+    std::vector<Frame> stack_;
+    std::vector<NrbfValue> pending_;
+    NrbfIdIndex libraries_;
+    // Object ids of the records that stated a class, for the ClassWithId records that follow.
+    std::unordered_map<std::int32_t, std::size_t> layoutsByObject_;
+    std::size_t valuesUsed_ = 0;
+};
+
+} // namespace tevik

@@ -1,0 +1,131 @@
+#include "game/persistence/ActionListCodec.h"
+
+#include "engine/persistence/nrbf/NrbfDateTime.h"
+#include "engine/persistence/nrbf/NrbfGraph.h"
+#include "engine/persistence/nrbf/NrbfGraphWriter.h"
+#include "engine/persistence/nrbf/NrbfObjectReader.h"
+#include "engine/persistence/nrbf/NrbfTypeError.h"
+
+namespace tevik {
+namespace {
+
+constexpr std::string_view listPrefix = "System.Collections.Generic.List`1[[ActionHolder, ";
+constexpr std::string_view listSuffix = "]]";
+
+struct Shapes {
+    std::size_t list;
+    std::size_t holder;
+    std::size_t actions;
+};
+
+Shapes AddShapes(NrbfOutGraph& graph, std::string_view library) {
+    const std::string lib(library);
+    using T = NrbfTypeRef;
+    const T int32 = T::Primitive(NrbfPrimitiveType::Int32);
+    return {
+        graph.AddShape({ActionListCodec::ListTypeName(library), "", {"_items", "_size", "_version"},
+                        {T::Class("ActionHolder[]", lib), int32, int32}}),
+        graph.AddShape({"ActionHolder",
+                        lib,
+                        {"actualAction", "finishTimeString", "actionDisplayName", "finishTime", "AddictionAction"},
+                        {T::Class("Actions", lib), T::String(), T::String(), T::Primitive(NrbfPrimitiveType::DateTime),
+                         T::Primitive(NrbfPrimitiveType::Boolean)}}),
+        graph.AddShape({"Actions", lib, {"value__"}, {int32}}),
+    };
+}
+
+NrbfOutValue OptionalText(const std::optional<std::string>& text) {
+    if (text) return *text;
+    return NrbfNull{};
+}
+
+NrbfHandle AddHolder(NrbfOutGraph& graph, const Shapes& shapes, const ActionRecordData& action) {
+    const NrbfHandle holder = graph.AddClass(shapes.holder);
+    const NrbfHandle kind = graph.AddValue(shapes.actions);
+    graph.Add(kind, NrbfPrimitive::Int32(action.actualAction));
+    graph.Add(holder, kind);
+    graph.Add(holder, OptionalText(action.finishTimeString));
+    graph.Add(holder, OptionalText(action.actionDisplayName));
+    graph.Add(holder, NrbfPrimitive::DateTime(NrbfDateTime::ToDateData(action.finishTime)));
+    graph.Add(holder, NrbfPrimitive::Boolean(action.AddictionAction));
+    return holder;
+}
+
+bool IsActionList(const NrbfObject& object) {
+    const std::string_view name = object.ClassName();
+    return object.kind == NrbfObject::Kind::Class && name.size() > listPrefix.size() + listSuffix.size() &&
+           name.starts_with(listPrefix) && name.ends_with(listSuffix);
+}
+
+// `where` names the object's place for the message, and is only called when it is needed.
+template <typename Where>
+const NrbfObject& RequireClass(const NrbfObject& object, std::string_view name, Where where) {
+    if (object.kind != NrbfObject::Kind::Class || object.ClassName() != name) {
+        throw NrbfTypeError(where() + " should be class '" + std::string(name) + "' but is " +
+                            NrbfGraph::Describe(object));
+    }
+    return object;
+}
+
+ActionRecordData ReadHolder(const NrbfGraph& graph, const NrbfObject& object, std::size_t index) {
+    const NrbfObjectReader holder(
+        graph, RequireClass(object, "ActionHolder", [index] { return "record " + std::to_string(index); }));
+    const NrbfObject& kind = RequireClass(holder.Object("actualAction"), "Actions",
+                                          [] { return std::string("member 'actualAction'"); });
+    return {NrbfObjectReader(graph, kind).Int32("value__"), holder.OptionalString("finishTimeString"),
+            holder.OptionalString("actionDisplayName"), holder.DateTimeValue("finishTime"),
+            holder.Boolean("AddictionAction")};
+}
+
+} // namespace
+
+std::vector<std::uint8_t> ActionListCodec::Encode(const std::vector<ActionRecordData>& actions,
+                                                  std::string_view library) {
+    return Encode(actions, ActionListLayout::AfterAppends(actions.size()), library);
+}
+
+std::vector<std::uint8_t> ActionListCodec::Encode(const std::vector<ActionRecordData>& actions,
+                                                  ActionListLayout layout, std::string_view library) {
+    NrbfOutGraph graph;
+    const Shapes shapes = AddShapes(graph, library);
+    const NrbfHandle list = graph.AddClass(shapes.list);
+    const NrbfHandle items = graph.AddArray(NrbfTypeRef::Class("ActionHolder", std::string(library)));
+    for (const ActionRecordData& action : actions) graph.Add(items, AddHolder(graph, shapes, action));
+    for (auto slot = static_cast<std::int32_t>(actions.size()); slot < layout.capacity; ++slot) {
+        graph.Add(items, NrbfNull{});
+    }
+    graph.Add(list, items);
+    graph.Add(list, NrbfPrimitive::Int32(static_cast<std::int32_t>(actions.size())));
+    graph.Add(list, NrbfPrimitive::Int32(layout.version));
+    return NrbfGraphWriter::Write(graph, list);
+}
+
+std::vector<ActionRecordData> ActionListCodec::Decode(std::span<const std::uint8_t> bytes) {
+    const NrbfGraph graph = NrbfGraph::Parse(bytes);
+    const NrbfObject& root = graph.Root();
+    if (!IsActionList(root)) {
+        throw NrbfTypeError("the list file should hold a list of ActionHolder but holds " + NrbfGraph::Describe(root));
+    }
+    const NrbfObjectReader list(graph, root);
+    const NrbfObject& items = list.Object("_items");
+    const std::int32_t size = list.Int32("_size");
+    if (items.kind != NrbfObject::Kind::Array || size < 0 || static_cast<std::size_t>(size) > items.values.size()) {
+        throw NrbfTypeError("the list's _size " + std::to_string(size) + " does not fit its _items, " +
+                            NrbfGraph::Describe(items) + " of " + std::to_string(items.values.size()));
+    }
+    std::vector<ActionRecordData> actions;
+    actions.reserve(static_cast<std::size_t>(size));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i) {
+        const NrbfGraph::Resolved element = graph.Resolve(items.values[i]);
+        const auto* object = std::get_if<const NrbfObject*>(&element);
+        if (!object) throw NrbfTypeError("record " + std::to_string(i) + " of the list is not an object");
+        actions.push_back(ReadHolder(graph, **object, i));
+    }
+    return actions;
+}
+
+std::string ActionListCodec::ListTypeName(std::string_view library) {
+    return std::string(listPrefix) + std::string(library) + std::string(listSuffix);
+}
+
+} // namespace tevik

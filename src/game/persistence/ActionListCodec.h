@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/persistence/ActionListLayout.h"
+#include "game/persistence/ActionRecordData.h"
+
+namespace tevik {
+
+// Maps the to-do list file onto the game's records: a generic list of `ActionHolder`, each
+// with its enum `Actions` as a nested value object.
+class ActionListCodec {
+public:
+    // The script library the game's classes are named in.
+    static constexpr std::string_view DefaultLibrary =
+        "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+    static std::vector<std::uint8_t> Encode(const std::vector<ActionRecordData>& actions,
+                                            std::string_view library = DefaultLibrary);
+    static std::vector<std::uint8_t> Encode(const std::vector<ActionRecordData>& actions, ActionListLayout layout,
+                                            std::string_view library = DefaultLibrary);
+    // Reads a list file written under any library name; throws NrbfError for a damaged stream
+    // and NrbfTypeError for a root that is not a list of `ActionHolder`.
+    static std::vector<ActionRecordData> Decode(std::span<const std::uint8_t> bytes);
+
+    // The platform's type name of the list for a given library.
+    static std::string ListTypeName(std::string_view library);
+};
+
+} // namespace tevik
