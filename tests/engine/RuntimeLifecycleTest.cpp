@@ -15,6 +15,7 @@ public:
     static inline std::vector<std::string>* journal = nullptr;
     std::string tag;
     Probe* partner = nullptr;
+    std::vector<GameObject*> watched;
     Template spawn;
     bool destroySelfOnUpdate = false;
     bool loadScreenOnUpdate = false;
@@ -22,6 +23,7 @@ public:
     void ReadFields(FieldReader& fields) override {
         fields.Read("tag", tag);
         fields.Ref("partner", partner);
+        fields.Refs("watched", watched);
         fields.Read("spawn", spawn);
         fields.Read("destroySelfOnUpdate", destroySelfOnUpdate);
         fields.Read("loadScreenOnUpdate", loadScreenOnUpdate);
@@ -121,8 +123,10 @@ TEST_F(RuntimeLifecycleTest, TemplateCopiesReferToThemselves) {
     Runtime& engine = Open({R"({
         "templates": {"Pair": {"name": "Pair", "components": [{"type": "Probe", "tag": "outer", "partner": "Inner"}],
                                "children": [{"name": "Inner", "components": [{"type": "Probe", "tag": "inner"}]}]}},
-        "objects": [{"name": "Holder", "components": [{"type": "Probe", "tag": "holder", "spawn": "Pair"}]}]})"});
+        "objects": [{"name": "Holder", "components": [{"type": "Probe", "tag": "holder", "spawn": "Pair",
+                                                      "watched": ["/Holder", "."]}]}]})"});
     Probe& holder = *engine.Find("/Holder")->GetComponent<Probe>();
+    EXPECT_EQ(holder.watched, (std::vector<GameObject*>{engine.Find("/Holder"), &engine.Root()}));
     GameObject& first = engine.Instantiate(holder.spawn, *engine.Find("/Holder"));
     GameObject& second = engine.Instantiate(holder.spawn, *engine.Find("/Holder"));
     EXPECT_EQ(first.GetComponent<Probe>()->partner, first.Child(0)->GetComponent<Probe>());

@@ -130,6 +130,14 @@ void FieldReader::Ref(const std::string& field, GameObject*& out) {
     DeferRef(field, PathAt(field), [&out](GameObject& target, const RefSite&) { out = &target; });
 }
 
+void FieldReader::Refs(const std::string& field, std::vector<GameObject*>& out) {
+    if (!Has(field)) return;
+    const auto paths = PathsAt(field);
+    out.assign(paths.size(), nullptr);
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        DeferRef(field, paths[i], [&out, i](GameObject& target, const RefSite&) { out[i] = &target; });
+}
+
 std::string FieldReader::PathAt(const std::string& field) { return Text(field); }
 
 std::vector<std::string> FieldReader::PathsAt(const std::string& field) {

@@ -64,6 +64,8 @@ public:
         DeferRef(field, PathAt(field),
                  [&out](GameObject& target, const RefSite& site) { out = site.Require<T>(target); });
     }
+    // A list of paths, each naming an object.
+    void Refs(const std::string& field, std::vector<GameObject*>& out);
     // A list of paths, each naming an object with a component of type T.
     template <class T> void Refs(const std::string& field, std::vector<T*>& out) {
         if (!Has(field)) return;
