@@ -4,7 +4,6 @@
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "game/screens/AnimatorStates.h"
-#include "game/screens/SceneRefs.h"
 
 #include <array>
 
@@ -35,13 +34,13 @@ constexpr std::array<EntranceField, 7> kEntranceFields{{
 void ActionsButton::ReadFields(FieldReader& fields) {
     fields.Ref("readingBook", readingBook);
     fields.Ref("music", music);
-    SceneRefs::Objects(fields, "sleepHourButtons", sleepHourButtons);
-    SceneRefs::Objects(fields, "categoryObjects", categoryObjects);
-    SceneRefs::Objects(fields, "killingTimes", killingTimes);
-    SceneRefs::Objects(fields, "selfCare", selfCare);
-    SceneRefs::Objects(fields, "outs", outs);
-    SceneRefs::Objects(fields, "onlines", onlines);
-    SceneRefs::Objects(fields, "news", news);
+    fields.Refs("sleepHourButtons", sleepHourButtons);
+    fields.Refs("categoryObjects", categoryObjects);
+    fields.Refs("killingTimes", killingTimes);
+    fields.Refs("selfCare", selfCare);
+    fields.Refs("outs", outs);
+    fields.Refs("onlines", onlines);
+    fields.Refs("news", news);
     for (const EntranceField& entrance : kEntranceFields)
         fields.Refs(entrance.field, this->*entrance.buttons);
 }

@@ -2,12 +2,11 @@
 
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/GameObject.h"
-#include "game/screens/SceneRefs.h"
 
 namespace tevik {
 
 void ShowHide::ReadFields(FieldReader& fields) {
-    SceneRefs::Objects(fields, "targets", targets);
+    fields.Refs("targets", targets);
 }
 
 void ShowHide::Show() {
