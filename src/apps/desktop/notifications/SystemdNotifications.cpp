@@ -1,14 +1,16 @@
 #include "apps/desktop/notifications/SystemdNotifications.h"
 
-#include "apps/desktop/notifications/ProcessRunner.h"
+#include "apps/desktop/notifications/ForkExecRunner.h"
 #include "engine/services/Log.h"
 
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace tevik {
 
@@ -44,6 +46,12 @@ bool IsOurTimer(const std::string& word) {
     return true;
 }
 
+// The session bus the game itself was started with, for notify-send to reach the same desktop.
+std::string SessionBus() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    return address ? address : "";
+}
+
 // The first line of a program's complaint, for the log.
 std::string FirstLine(const std::string& text) {
     const std::string line = text.substr(0, text.find('\n'));
@@ -56,6 +64,17 @@ SystemdNotifications::SystemdNotifications(ProcessRunner& runner, Log& log, Sett
     : runner_(runner), log_(log), settings_(std::move(settings)) {
     settings_.unitTag = UnitSafe(settings_.unitTag);
 }
+
+SystemdNotifications::SystemdNotifications(Log& log, const std::string& dataFolderPath)
+    : SystemdNotifications(std::make_unique<ForkExecRunner>(), log, dataFolderPath) {}
+
+SystemdNotifications::SystemdNotifications(std::unique_ptr<ProcessRunner> runner, Log& log,
+                                           const std::string& dataFolderPath)
+    : ownRunner_(std::move(runner)), runner_(*ownRunner_),
+      log_(log), settings_{UnitSafe(std::to_string(::getpid())),
+                           dataFolderPath + "shown-notification-id", SessionBus()} {}
+
+SystemdNotifications::~SystemdNotifications() = default;
 
 void SystemdNotifications::GiveUp(const std::string& why) {
     if (!givenUp_) log_.Line("Notifications unavailable: " + why);

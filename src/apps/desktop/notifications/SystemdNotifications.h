@@ -3,6 +3,7 @@
 #include "engine/services/Notifications.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ public:
     static constexpr const char* UnitPrefix = "tevik-notify-";
 
     SystemdNotifications(ProcessRunner& runner, Log& log, Settings settings);
+    // The desktop game's: real processes, this process's id as the tag, the shown id kept in
+    // the data folder (a path ending with '/') and the session bus of the environment.
+    SystemdNotifications(Log& log, const std::string& dataFolderPath);
+    ~SystemdNotifications() override;
 
     void RegisterChannel(const NotificationChannelSettings& channel) override;
     int Schedule(const NotificationContent& content, const std::string& channelId) override;
@@ -49,6 +54,8 @@ public:
     void CancelAllScheduled() override;
 
 private:
+    SystemdNotifications(std::unique_ptr<ProcessRunner> runner, Log& log,
+                         const std::string& dataFolderPath);
     // Checks once that the programs exist and whether notify-send can print ids.
     bool Available();
     // Logs why notifications cannot work, once, and turns every later call into nothing.
@@ -64,6 +71,8 @@ private:
     // The id in the shown-id file, if a notification has been shown since the last cancel.
     std::optional<unsigned long> ShownId() const;
 
+    // Set only when this object made its own runner.
+    std::unique_ptr<ProcessRunner> ownRunner_;
     ProcessRunner& runner_;
     Log& log_;
     Settings settings_;
