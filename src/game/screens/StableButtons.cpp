@@ -19,7 +19,9 @@ void StableButtons::ReadFields(FieldReader& fields) {
 }
 
 // Turkish phones get Turkish texts; every other language gets English.
-void StableButtons::Awake() { language = Engine().Platform().language.IsTurkish() ? 1 : 0; }
+void StableButtons::Awake() {
+    language = Engine().Platform().language.IsTurkish() ? 1 : 0;
+}
 
 // The mask can always come off, but goes on only while a set is in stock; wearing it uses
 // nothing until the character goes out.

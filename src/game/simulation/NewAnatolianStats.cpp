@@ -1,12 +1,12 @@
 #include "game/simulation/NewAnatolianStats.h"
 
-#include <array>
-
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/FieldReader.h"
 #include "game/components/TextManager.h"
 #include "game/screens/StableButtons.h"
+
+#include <array>
 
 namespace tevik {
 
@@ -18,7 +18,8 @@ void ReadObjects(FieldReader& fields, const std::string& field, std::vector<Game
     fields.Read(field, paths);
     out.assign(paths.size(), nullptr);
     for (std::size_t i = 0; i < paths.size(); ++i)
-        fields.DeferRef(field, paths[i], [&out, i](GameObject& target, const RefSite&) { out[i] = &target; });
+        fields.DeferRef(field, paths[i],
+                        [&out, i](GameObject& target, const RefSite&) { out[i] = &target; });
 }
 
 } // namespace
@@ -259,6 +260,8 @@ nlohmann::json NewAnatolianStats::ToJson() const {
 }
 
 // Kept for a scene control that wants to see the record answer; it changes nothing.
-void NewAnatolianStats::Reset() { Engine().Platform().log.Line("reset"); }
+void NewAnatolianStats::Reset() {
+    Engine().Platform().log.Line("reset");
+}
 
 } // namespace tevik

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneFile.h"
+#include "game/simulation/ActionSigns.h"
+
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneFile.h"
-#include "game/simulation/ActionSigns.h"
 
 namespace tevik {
 
@@ -113,7 +112,8 @@ public:
     bool isTired = false, isExhausted = false;
     bool isSleepy = false, sleepy2 = false;
     bool isInsomnia = false;
-    bool isBored = false, isNervous = false, isDepressed = false, isTerrified = false, isHappy = false;
+    bool isBored = false, isNervous = false, isDepressed = false, isTerrified = false,
+         isHappy = false;
     bool isAddicted = false;
     bool isBorderline = false;
     bool isConfused = false;

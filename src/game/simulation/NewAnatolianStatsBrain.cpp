@@ -1,5 +1,3 @@
-#include <array>
-
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/GameObject.h"
@@ -8,6 +6,8 @@
 #include "game/components/TextManager.h"
 #include "game/screens/StableButtons.h"
 #include "game/simulation/NewAnatolianStats.h"
+
+#include <array>
 
 namespace tevik {
 
@@ -53,9 +53,11 @@ void NewAnatolianStats::ShowBrainLevels(bool popUps) {
         if (!(this->*level.reached)) continue;
         ShowBrainButton();
         if (level.fullBrainPicture)
-            if (auto* picture = Info70->Owner().GetComponentInChildren<Image>()) picture->picture = brain100;
+            if (auto* picture = Info70->Owner().GetComponentInChildren<Image>())
+                picture->picture = brain100;
         ShowAll(brainTexts, true);
-        if (level.symbols != Symbols::Untouched) ShowAll(brainSymbols, level.symbols == Symbols::Shown);
+        if (level.symbols != Symbols::Untouched)
+            ShowAll(brainSymbols, level.symbols == Symbols::Shown);
         (textManager->*level.infoTexts)();
         if (popUps && !(this->*level.popUpShown)) {
             OpenKnowledgePopUp(StableButtons::language == 1 ? level.topicTr : level.topicEn);
@@ -73,19 +75,24 @@ void NewAnatolianStats::OpenKnowledgePopUp(const std::string& topic) {
     popUp.Local().scale = {1.0f, 1.0f, 1.0f};
     knowledgePopUp = &popUp;
     const bool turkish = StableButtons::language == 1;
-    if (GameObject* holder = popUp.FindChild("TopicHolder")) SetText(holder->GetComponent<Label>(), topic);
+    if (GameObject* holder = popUp.FindChild("TopicHolder"))
+        SetText(holder->GetComponent<Label>(), topic);
     if (GameObject* button = popUp.FindChild("Button"))
         SetText(button->GetComponentInChildren<Label>(), turkish ? "Tamam" : "Okay");
     if (GameObject* title = popUp.FindChild("RealTopic"))
-        SetText(title->GetComponentInChildren<Label>(), turkish ? "Tebrikler!" : "Congratulations!");
+        SetText(title->GetComponentInChildren<Label>(),
+                turkish ? "Tebrikler!" : "Congratulations!");
 }
 
 // Shows or hides every object of a list.
 void NewAnatolianStats::ShowAll(const std::vector<GameObject*>& objects, bool shown) {
-    for (GameObject* object : objects) object->SetActive(shown);
+    for (GameObject* object : objects)
+        object->SetActive(shown);
 }
 
 // The brain button comes with the first research level.
-void NewAnatolianStats::ShowBrainButton() { Info70->Owner().SetActive(true); }
+void NewAnatolianStats::ShowBrainButton() {
+    Info70->Owner().SetActive(true);
+}
 
 } // namespace tevik

@@ -10,21 +10,23 @@ using S = NewAnatolianStats;
 // the level-two effects and the counter. A pastime without `fails` can never fail and leaves
 // `isFailed` alone.
 struct NewAnatolianStats::Pastime {
-    const char* key;
-    bool (*fails)(const S&);
-    void (*always)(S&);
-    bool S::*levelOne;
-    void (*reward)(S&);
-    void (*whenAddicted)(S&);
+    const char* key = nullptr;
+    bool (*fails)(const S&) = nullptr;
+    void (*always)(S&) = nullptr;
+    bool S::*levelOne = nullptr;
+    void (*reward)(S&) = nullptr;
+    void (*whenAddicted)(S&) = nullptr;
     ActionSigns succeedSigns;
     ActionSigns addictedSigns;
-    void (*after)(S&);
+    void (*after)(S&) = nullptr;
 };
 
 namespace {
 
 // The tired can still do something, but not below 2 energy.
-bool BelowTwoEnergy(const S& s) { return s.energy < 2; }
+bool BelowTwoEnergy(const S& s) {
+    return s.energy < 2;
+}
 
 // The reward of every screen pastime: films, series and social media.
 void WatchingReward(S& s) {
@@ -45,78 +47,120 @@ void AfterWatching(S& s) {
 
 // Films.
 void NewAnatolianStats::watchingMovies() {
-    static const Pastime pastime{
-        "Watching Movies", BelowTwoEnergy,
-        [](S& s) { s.energy -= 2; s.hadMovies += 1; },
-        &S::moviesAddiction, WatchingReward, nullptr,
-        {-1, 0, 1, 0}, {-1, 0, 0, 0}, AfterWatching};
+    static const Pastime pastime{.key = "Watching Movies",
+                                 .fails = BelowTwoEnergy,
+                                 .always =
+                                     [](S& s) {
+                                         s.energy -= 2;
+                                         s.hadMovies += 1;
+                                     },
+                                 .levelOne = &S::moviesAddiction,
+                                 .reward = WatchingReward,
+                                 .succeedSigns = {-1, 0, 1, 0},
+                                 .addictedSigns = {-1, 0, 0, 0},
+                                 .after = AfterWatching};
     RunPastime(pastime);
 }
 
 // Series.
 void NewAnatolianStats::watchingSeries() {
-    static const Pastime pastime{
-        "Watching Series", BelowTwoEnergy,
-        [](S& s) { s.energy -= 2; s.hadSeries += 1; },
-        &S::moviesAddiction, WatchingReward, nullptr,
-        {-1, 0, 1, 0}, {-1, 0, -1, 0}, AfterWatching};
+    static const Pastime pastime{.key = "Watching Series",
+                                 .fails = BelowTwoEnergy,
+                                 .always =
+                                     [](S& s) {
+                                         s.energy -= 2;
+                                         s.hadSeries += 1;
+                                     },
+                                 .levelOne = &S::moviesAddiction,
+                                 .reward = WatchingReward,
+                                 .succeedSigns = {-1, 0, 1, 0},
+                                 .addictedSigns = {-1, 0, -1, 0},
+                                 .after = AfterWatching};
     RunPastime(pastime);
 }
 
 // Scrolling social media as a pastime; it feeds the watching addiction, not the news one.
 void NewAnatolianStats::SocialMedia() {
-    static const Pastime pastime{
-        "Social Media", BelowTwoEnergy,
-        [](S& s) { s.energy -= 2; s.hadSocialMedia += 1; },
-        &S::moviesAddiction, WatchingReward, nullptr,
-        {-1, 0, 1, 0}, {-1, 0, -1, 0}, AfterWatching};
+    static const Pastime pastime{.key = "Social Media",
+                                 .fails = BelowTwoEnergy,
+                                 .always =
+                                     [](S& s) {
+                                         s.energy -= 2;
+                                         s.hadSocialMedia += 1;
+                                     },
+                                 .levelOne = &S::moviesAddiction,
+                                 .reward = WatchingReward,
+                                 .succeedSigns = {-1, 0, 1, 0},
+                                 .addictedSigns = {-1, 0, -1, 0},
+                                 .after = AfterWatching};
     RunPastime(pastime);
 }
 
 // Doing nothing in particular; also what fills time spent with an empty list.
 void NewAnatolianStats::killingTime() {
-    static const Pastime pastime{
-        "Killing Time", BelowTwoEnergy,
-        [](S& s) { s.energy -= 1; s.killingTimeCount += 1; s.endorfin -= 1; },
-        nullptr, nullptr, nullptr,
-        {-1, 0, -1, 0}, {}, nullptr};
+    static const Pastime pastime{.key = "Killing Time",
+                                 .fails = BelowTwoEnergy,
+                                 .always =
+                                     [](S& s) {
+                                         s.energy -= 1;
+                                         s.killingTimeCount += 1;
+                                         s.endorfin -= 1;
+                                     },
+                                 .succeedSigns = {-1, 0, -1, 0}};
     RunPastime(pastime);
 }
 
 // Video games.
 void NewAnatolianStats::playinGames() {
-    static const Pastime pastime{
-        "Playing Games", [](const S& s) { return s.energy < 3; },
-        [](S& s) { s.energy -= 3; s.playinGamesCount += 5; s.dopamin += 4; s.hadPlay += 1; },
-        &S::playingAddiction, [](S& s) { s.endorfin += 5; }, nullptr,
-        {-1, 0, 1, 0}, {-1, 0, -1, 0},
-        [](S& s) {
-            if (s.playingAddiction2)
-                s.anxiety += 1;
-            else
-                s.serotonin += 3;
-        }};
+    static const Pastime pastime{.key = "Playing Games",
+                                 .fails = [](const S& s) { return s.energy < 3; },
+                                 .always =
+                                     [](S& s) {
+                                         s.energy -= 3;
+                                         s.playinGamesCount += 5;
+                                         s.dopamin += 4;
+                                         s.hadPlay += 1;
+                                     },
+                                 .levelOne = &S::playingAddiction,
+                                 .reward = [](S& s) { s.endorfin += 5; },
+                                 .succeedSigns = {-1, 0, 1, 0},
+                                 .addictedSigns = {-1, 0, -1, 0},
+                                 .after =
+                                     [](S& s) {
+                                         if (s.playingAddiction2)
+                                             s.anxiety += 1;
+                                         else
+                                             s.serotonin += 3;
+                                     }};
     RunPastime(pastime);
 }
 
 // Reading counts as research and makes the character sleepy; too sleepy a character cannot.
 void NewAnatolianStats::readingBooks() {
     static const Pastime pastime{
-        "Reading Books", [](const S& s) { return s.energy < 2 || s.melatonin >= 61; },
-        [](S& s) {
-            s.energy -= 3; s.melatonin += 3; s.hadRead += 1;
-            s.knowledgeResearch += 1; s.researchCount += 1;
-        },
-        &S::readingAddiction, [](S& s) { s.dopamin += 7; }, nullptr,
-        {-1, 0, 1, 1}, {-1, 0, -1, 1},
-        [](S& s) {
-            if (s.readingAddiction2) {
-                s.anxiety += 1;
-            } else {
-                s.serotonin += 1;
-                s.endorfin += 3;
-            }
-        }};
+        .key = "Reading Books",
+        .fails = [](const S& s) { return s.energy < 2 || s.melatonin >= 61; },
+        .always =
+            [](S& s) {
+                s.energy -= 3;
+                s.melatonin += 3;
+                s.hadRead += 1;
+                s.knowledgeResearch += 1;
+                s.researchCount += 1;
+            },
+        .levelOne = &S::readingAddiction,
+        .reward = [](S& s) { s.dopamin += 7; },
+        .succeedSigns = {-1, 0, 1, 1},
+        .addictedSigns = {-1, 0, -1, 1},
+        .after =
+            [](S& s) {
+                if (s.readingAddiction2) {
+                    s.anxiety += 1;
+                } else {
+                    s.serotonin += 1;
+                    s.endorfin += 3;
+                }
+            }};
     RunPastime(pastime);
 }
 
@@ -124,60 +168,87 @@ void NewAnatolianStats::readingBooks() {
 // limit is compared in double precision, unlike the single-precision thresholds of the step.
 void NewAnatolianStats::spor() {
     static const Pastime pastime{
-        "Sport",
-        [](const S& s) { return s.energy <= 10 && s.melatonin > s.melatoninMax * 0.66; },
-        [](S& s) {
-            s.energy -= 10; s.hunger += 5; s.dopamin += 5; s.hadSport += 1;
-            s.heartHealth += 4; s.kidneyHealth += 4; s.liverHealth += 4;
-            s.lungHealth += 4; s.stomachHealth += 4;
-        },
-        nullptr, nullptr, nullptr,
-        {-1, 1, 1, 0}, {}, nullptr};
+        .key = "Sport",
+        .fails = [](const S& s) { return s.energy <= 10 && s.melatonin > s.melatoninMax * 0.66; },
+        .always =
+            [](S& s) {
+                s.energy -= 10;
+                s.hunger += 5;
+                s.dopamin += 5;
+                s.hadSport += 1;
+                s.heartHealth += 4;
+                s.kidneyHealth += 4;
+                s.liverHealth += 4;
+                s.lungHealth += 4;
+                s.stomachHealth += 4;
+            },
+        .succeedSigns = {-1, 1, 1, 0}};
     RunPastime(pastime);
 }
 
 // Listening to music. Addiction gives more endorphin, not less: 10 in all instead of 1.
 void NewAnatolianStats::music() {
-    static const Pastime pastime{
-        "Music", nullptr,
-        [](S& s) { s.anxiety -= 1; s.energy -= 1; s.endorfin += 1; s.dopamin += 1; s.hadMusic += 1; },
-        &S::musicAddiction, nullptr, [](S& s) { s.endorfin += 9; },
-        {-1, 0, 1, 0}, {-1, 0, 1, 0},
-        [](S& s) {
-            if (s.musicAddiction2) {
-                s.dopamin += 5;
-                s.serotonin += 3;
-            }
-        }};
+    static const Pastime pastime{.key = "Music",
+                                 .always =
+                                     [](S& s) {
+                                         s.anxiety -= 1;
+                                         s.energy -= 1;
+                                         s.endorfin += 1;
+                                         s.dopamin += 1;
+                                         s.hadMusic += 1;
+                                     },
+                                 .levelOne = &S::musicAddiction,
+                                 .whenAddicted = [](S& s) { s.endorfin += 9; },
+                                 .succeedSigns = {-1, 0, 1, 0},
+                                 .addictedSigns = {-1, 0, 1, 0},
+                                 .after =
+                                     [](S& s) {
+                                         if (s.musicAddiction2) {
+                                             s.dopamin += 5;
+                                             s.serotonin += 3;
+                                         }
+                                     }};
     RunPastime(pastime);
 }
 
 // Anatolian rock, played on the guitar: no energy needed, and the strongest lift of all.
 void NewAnatolianStats::musicPlus() {
-    static const Pastime pastime{
-        "Music Plus", nullptr,
-        [](S& s) { s.musicCount += 5; s.endorfin += 10; s.anxiety -= 7; s.dopamin += 15; s.hadMusic += 1; },
-        nullptr, nullptr, nullptr,
-        {0, 0, 1, 0}, {}, nullptr};
+    static const Pastime pastime{.key = "Music Plus",
+                                 .always =
+                                     [](S& s) {
+                                         s.musicCount += 5;
+                                         s.endorfin += 10;
+                                         s.anxiety -= 7;
+                                         s.dopamin += 15;
+                                         s.hadMusic += 1;
+                                     },
+                                 .succeedSigns = {0, 0, 1, 0}};
     RunPastime(pastime);
 }
 
 // Chatting with friends on the phone.
 void NewAnatolianStats::chat() {
-    static const Pastime pastime{
-        "Chat", nullptr,
-        [](S& s) { s.energy -= 1; s.chattingCount += 5; s.hadChat += 1; s.dopamin += 1; },
-        &S::chattingAddiction,
-        [](S& s) {
-            s.serotonin += 3;
-            s.anxiety -= 1;
-        },
-        nullptr,
-        {-1, 0, 1, 0}, {-1, 0, 1, 0},
-        [](S& s) {
-            if (!s.chattingAddiction2) s.endorfin += 7;
-            if (s.chattingAddiction) s.anxiety += 1;
-        }};
+    static const Pastime pastime{.key = "Chat",
+                                 .always =
+                                     [](S& s) {
+                                         s.energy -= 1;
+                                         s.chattingCount += 5;
+                                         s.hadChat += 1;
+                                         s.dopamin += 1;
+                                     },
+                                 .levelOne = &S::chattingAddiction,
+                                 .reward =
+                                     [](S& s) {
+                                         s.serotonin += 3;
+                                         s.anxiety -= 1;
+                                     },
+                                 .succeedSigns = {-1, 0, 1, 0},
+                                 .addictedSigns = {-1, 0, 1, 0},
+                                 .after =
+                                     [](S& s) {
+                                         if (!s.chattingAddiction2) s.endorfin += 7;
+                                         if (s.chattingAddiction) s.anxiety += 1;
+                                     }};
     RunPastime(pastime);
 }
 
@@ -205,7 +276,8 @@ void NewAnatolianStats::RunPastime(const Pastime& pastime) {
 }
 
 // Sends an action's result to the texts.
-void NewAnatolianStats::Report(const std::string& action, const std::string& joe, ActionSigns signs) {
+void NewAnatolianStats::Report(const std::string& action, const std::string& joe,
+                               ActionSigns signs) {
     textManager->ActionTexts(action, joe, signs.energy, signs.physicalHealth, signs.mentalHealth,
                              signs.knowledge);
 }

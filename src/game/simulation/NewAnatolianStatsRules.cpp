@@ -1,9 +1,9 @@
-#include <array>
-
 #include "engine/runtime/Runtime.h"
 #include "game/components/TextManager.h"
 #include "game/simulation/NewAnatolianStats.h"
 #include "game/simulation/Proportion.h"
+
+#include <array>
 
 namespace tevik {
 
@@ -74,12 +74,16 @@ constexpr std::array<ActivityAddiction, 5> kActivityAddictions{{
 // The five organs in the order the rules visit them.
 std::span<const NewAnatolianStats::Organ> NewAnatolianStats::Organs() {
     static constexpr std::array<Organ, 5> organs{{
-        {"Heart", &S::heartHealth, &S::heartHealthMax, &S::heartCritHealth, &S::critHeartPop_UpShown, true},
-        {"Liver", &S::liverHealth, &S::liverHealthMax, &S::liverCritHealth, &S::critLiverPop_UpShown, false},
-        {"Stomach", &S::stomachHealth, &S::stomachHealthMax, &S::stomachCritHealth, &S::critStomachPop_UpShown,
+        {"Heart", &S::heartHealth, &S::heartHealthMax, &S::heartCritHealth,
+         &S::critHeartPop_UpShown, true},
+        {"Liver", &S::liverHealth, &S::liverHealthMax, &S::liverCritHealth,
+         &S::critLiverPop_UpShown, false},
+        {"Stomach", &S::stomachHealth, &S::stomachHealthMax, &S::stomachCritHealth,
+         &S::critStomachPop_UpShown, false},
+        {"Kidney", &S::kidneyHealth, &S::kidneyHealthMax, &S::kidneyCritHealth,
+         &S::critKidneyPop_UpShown, false},
+        {"Lung", &S::lungHealth, &S::lungHealthMax, &S::lungCritHealth, &S::critLungPop_UpShown,
          false},
-        {"Kidney", &S::kidneyHealth, &S::kidneyHealthMax, &S::kidneyCritHealth, &S::critKidneyPop_UpShown, false},
-        {"Lung", &S::lungHealth, &S::lungHealthMax, &S::lungCritHealth, &S::critLungPop_UpShown, false},
     }};
     return organs;
 }
@@ -145,7 +149,8 @@ void NewAnatolianStats::DrinkAndBoundBody() {
 // Mental health, the hormone bounds, happiness, serotonin addiction and stock worries.
 void NewAnatolianStats::BoundMind() {
     mentalHealth = dopamin + serotonin + endorfin - anxiety;
-    for (const Hormone& hormone : kHormones) BoundTo(this->*hormone.level, 1, this->*hormone.maximum);
+    for (const Hormone& hormone : kHormones)
+        BoundTo(this->*hormone.level, 1, this->*hormone.maximum);
     if (mentalHealth > 240) mentalHealth = 240;
     BoundTo(anxiety, 1, anxietyMax);
     BoundTo(insomnia, 1, insomniaMax);
@@ -364,7 +369,8 @@ void NewAnatolianStats::TestEndings() {
         textManager->StateTexts("Death", "2");
     }
     bool organFailed = false;
-    for (const Organ& organ : Organs()) organFailed = organFailed || this->*organ.health < kOrganFailure;
+    for (const Organ& organ : Organs())
+        organFailed = organFailed || this->*organ.health < kOrganFailure;
     if (organFailed) {
         isDead = true;
         isEnded = true;

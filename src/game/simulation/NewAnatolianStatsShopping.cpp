@@ -1,9 +1,9 @@
-#include <algorithm>
-#include <array>
-
 #include "engine/runtime/Runtime.h"
 #include "game/components/TextManager.h"
 #include "game/simulation/NewAnatolianStats.h"
+
+#include <algorithm>
+#include <array>
 
 namespace tevik {
 
@@ -47,18 +47,28 @@ constexpr int kMaskOrderDrawLimit = 10000000;
 // Water and food, the two goods bought in days.
 std::span<const NewAnatolianStats::StockGood> NewAnatolianStats::Goods() {
     static constexpr std::array<StockGood, 2> goods{{
-        {&S::waterStok, kWaterDay, 5, &S::waterStokMaxDay, &S::leftWaterStokDay, &S::waterStokRefillDay,
-         &S::waterStokBought, &S::waterToBuy, &S::waterStokPayableDay, "Online Water", "Out Water Shopping", 0},
+        {&S::waterStok, kWaterDay, 5, &S::waterStokMaxDay, &S::leftWaterStokDay,
+         &S::waterStokRefillDay, &S::waterStokBought, &S::waterToBuy, &S::waterStokPayableDay,
+         "Online Water", "Out Water Shopping", 0},
         {&S::foodStok, kFoodDay, 30, &S::foodStokMaxDay, &S::leftFoodStokDay, &S::foodStokRefillDay,
-         &S::foodStokBought, &S::foodToBuy, &S::foodStokPayableDay, "Online Food", "Out Food Shopping", -1},
+         &S::foodStokBought, &S::foodToBuy, &S::foodStokPayableDay, "Online Food",
+         "Out Food Shopping", -1},
     }};
     return goods;
 }
 
-void NewAnatolianStats::onlineWaterShopping() { OrderOnline(Goods()[0]); }
-void NewAnatolianStats::onlineFoodShopping() { OrderOnline(Goods()[1]); }
-void NewAnatolianStats::outWaterShopping() { ShopOutside(Goods()[0]); }
-void NewAnatolianStats::outFoodShopping() { ShopOutside(Goods()[1]); }
+void NewAnatolianStats::onlineWaterShopping() {
+    OrderOnline(Goods()[0]);
+}
+void NewAnatolianStats::onlineFoodShopping() {
+    OrderOnline(Goods()[1]);
+}
+void NewAnatolianStats::outWaterShopping() {
+    ShopOutside(Goods()[0]);
+}
+void NewAnatolianStats::outFoodShopping() {
+    ShopOutside(Goods()[1]);
+}
 
 // The order that fills the stock up to its target in whole days. A stock already above its
 // target orders nothing: an order never sells stock back for money.
@@ -232,6 +242,8 @@ void NewAnatolianStats::Kill() {
 }
 
 // Infects the character; the illness then runs its course step by step.
-void NewAnatolianStats::Infect() { isInfected = true; }
+void NewAnatolianStats::Infect() {
+    isInfected = true;
+}
 
 } // namespace tevik

@@ -1,10 +1,10 @@
-#include <array>
-
 #include "engine/runtime/Runtime.h"
 #include "game/components/TextManager.h"
 #include "game/screens/StableButtons.h"
 #include "game/simulation/NewAnatolianStats.h"
 #include "game/simulation/Proportion.h"
+
+#include <array>
 
 namespace tevik {
 
@@ -88,7 +88,8 @@ void NewAnatolianStats::ReportOrgans() {
             textManager->OrganTexts(organ.key, infoPopUp);
             this->*organ.popUpShown = true;
         }
-        if (organ.repeatsWhileCritical && this->*organ.critical) textManager->OrganTexts(organ.key, infoPopUp);
+        if (organ.repeatsWhileCritical && this->*organ.critical)
+            textManager->OrganTexts(organ.key, infoPopUp);
     }
 }
 
@@ -238,6 +239,8 @@ void NewAnatolianStats::ReportSymptoms() {
 }
 
 // True while a game is under way, that is once the difficulty question has been answered.
-bool NewAnatolianStats::StartedKeyExists() const { return Engine().Platform().preferences.HasKey("Started"); }
+bool NewAnatolianStats::StartedKeyExists() const {
+    return Engine().Platform().preferences.HasKey("Started");
+}
 
 } // namespace tevik

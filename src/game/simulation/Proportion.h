@@ -5,7 +5,9 @@ namespace tevik {
 // Proportional thresholds ("energy below 33 % of its maximum") are single-precision: the
 // maximum as a float times a float constant, compared with the value as a float. The rounding
 // of that product decides the integer limits, so no other arithmetic may stand in for it.
-inline float Share(int maximum, float fraction) { return static_cast<float>(maximum) * fraction; }
+inline float Share(int maximum, float fraction) {
+    return static_cast<float>(maximum) * fraction;
+}
 
 // True when `value` is below the share of `maximum`.
 inline bool BelowShare(int value, int maximum, float fraction) {

@@ -14,7 +14,8 @@ nlohmann::json DumpCharacter(Runtime& runtime, const std::string& field) {
     if (!stats) throw std::invalid_argument("the open screen has no NewAnatolianStats");
     nlohmann::json record = stats->ToJson();
     if (field.empty()) return record;
-    if (!record.contains(field)) throw std::invalid_argument("the character has no field \"" + field + "\"");
+    if (!record.contains(field))
+        throw std::invalid_argument("the character has no field \"" + field + "\"");
     return record[field];
 }
 
@@ -24,10 +25,13 @@ nlohmann::json DumpCharacter(Runtime& runtime, const std::string& field) {
 void RegisterSimulationComponents(ComponentRegistry& components, DumpRegistry& dumps) {
     components.Register<NewAnatolianStats>("NewAnatolianStats");
     // Controls a scene may give the player or a developer; nothing in the game calls them.
-    components.Operation<NewAnatolianStats>("NewAnatolianStats", "calculate", &NewAnatolianStats::calculate);
+    components.Operation<NewAnatolianStats>("NewAnatolianStats", "calculate",
+                                            &NewAnatolianStats::calculate);
     components.Operation<NewAnatolianStats>("NewAnatolianStats", "Kill", &NewAnatolianStats::Kill);
-    components.Operation<NewAnatolianStats>("NewAnatolianStats", "Infect", &NewAnatolianStats::Infect);
-    components.Operation<NewAnatolianStats>("NewAnatolianStats", "Reset", &NewAnatolianStats::Reset);
+    components.Operation<NewAnatolianStats>("NewAnatolianStats", "Infect",
+                                            &NewAnatolianStats::Infect);
+    components.Operation<NewAnatolianStats>("NewAnatolianStats", "Reset",
+                                            &NewAnatolianStats::Reset);
     dumps.Add("character", DumpCharacter);
 }
 

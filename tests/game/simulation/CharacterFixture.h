@@ -1,15 +1,5 @@
 #pragma once
 
-#include <fstream>
-#include <functional>
-#include <initializer_list>
-#include <memory>
-#include <sstream>
-#include <string>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "engine/runtime/DumpRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -20,10 +10,20 @@
 #include "support/SceneFiles.h"
 #include "support/TestServices.h"
 
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
 namespace tevik::test {
 
 // The main screen's shipped character and texts files, with stand-ins for the mask button of the
-// to-do panel and the mask in the room, opened as a screen of their own. The language flag is
+// to-do panel, the mask in the room and the to-do controller (kept inactive, so it never starts a
+// game of its own), opened as a screen of their own. The language flag is
 // process-wide: each test starts in English and leaves it so.
 class CharacterFixture : public testing::Test {
 public:
@@ -37,13 +37,15 @@ protected:
         files.Write("character.json", Shipped("character.json"));
         files.Write("texts.json", Shipped("texts.json"));
         files.Write("standins.json", R"({"objects": [
+            {"name": "Controller", "active": false, "components": [{"type": "ToDoManager", "doList": "ToDoList",
+                                                               "actionMinutes": 30}]},
             {"name": "Room", "children": [{"name": "Tevik", "children": [{"name": "Mask", "active": false}]}]},
             {"name": "ToDoPanel", "children": [{"name": "MaskButton", "components": [
                 {"type": "Image", "picture": "todo_mask_off.svg"},
                 {"type": "Button", "onClick": [{"target": "/StableButtons", "component": "StableButtons",
                                                 "call": "EquipMask"}]}]}]}]})");
-        const std::string screen =
-            files.Write("main.json", R"({"include": ["standins.json", "character.json", "texts.json"]})");
+        const std::string screen = files.Write(
+            "main.json", R"({"include": ["standins.json", "character.json", "texts.json"]})");
         runtime = std::make_unique<Runtime>(services.all, registry, std::vector{screen});
         runtime->OpenScreen(0);
         stats = runtime->FindComponent<NewAnatolianStats>();
@@ -63,7 +65,8 @@ protected:
 
     // Queues draws of the random service in the order they will be made.
     void Draws(std::initializer_list<int> values) {
-        for (int value : values) services.random.QueueInt(value);
+        for (int value : values)
+            services.random.QueueInt(value);
     }
 
     // The pop-ups open now, oldest first, as the texts' dump shows them.
@@ -77,7 +80,8 @@ protected:
     }
     // Closes every open pop-up, as the player would, and lets the frame end.
     void CloseAll() {
-        for (const auto& popUp : PopUps()) runtime->Click(At(popUp["path"].get<std::string>() + "/Button"));
+        for (const auto& popUp : PopUps())
+            runtime->Click(At(popUp["path"].get<std::string>() + "/Button"));
         runtime->RunFrame(0.02f);
     }
 

@@ -1,7 +1,7 @@
-#include <set>
-
 #include "CharacterFixture.h"
 #include "support/SceneFiles.h"
+
+#include <set>
 
 namespace tevik::test {
 namespace {
@@ -11,16 +11,19 @@ using CharacterRecordTest = CharacterFixture;
 TEST_F(CharacterRecordTest, FreshRecordAgreesWithItsDerivedTotals) {
     EXPECT_EQ(stats->biologicHealth,
               stats->heartHealth + stats->liverHealth + stats->stomachHealth + stats->kidneyHealth);
-    EXPECT_EQ(stats->mentalHealth, stats->dopamin + stats->serotonin + stats->endorfin - stats->anxiety);
+    EXPECT_EQ(stats->mentalHealth,
+              stats->dopamin + stats->serotonin + stats->endorfin - stats->anxiety);
 }
 
 TEST_F(CharacterRecordTest, FieldNamesAreUniqueAndCoverThePersistedKeys) {
     std::set<std::string> names;
-    for (const auto& field : NewAnatolianStats::Fields()) EXPECT_TRUE(names.insert(field.name).second) << field.name;
+    for (const auto& field : NewAnatolianStats::Fields())
+        EXPECT_TRUE(names.insert(field.name).second) << field.name;
     // A sample across every group the save keys reach, odd spellings included.
-    for (const char* name : {"foodStokMax", "MasknGloves", "leftCigaretteStokDay", "lungHealthMax", "isRecovered",
-                             "knowdledge3", "playinGamesCount", "hadInternetNews", "firstSymptomsPop_UpShown",
-                             "isTerrifiedPop_UpShown", "borderlineActivated", "succeed"})
+    for (const char* name :
+         {"foodStokMax", "MasknGloves", "leftCigaretteStokDay", "lungHealthMax", "isRecovered",
+          "knowdledge3", "playinGamesCount", "hadInternetNews", "firstSymptomsPop_UpShown",
+          "isTerrifiedPop_UpShown", "borderlineActivated", "succeed"})
         EXPECT_TRUE(names.contains(name)) << name;
 }
 

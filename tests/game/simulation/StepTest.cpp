@@ -13,8 +13,9 @@ TEST_F(StepTest, FreshGameFirstStep) {
     EXPECT_EQ(stats->thirst, 0);
     EXPECT_EQ(stats->melatonin, 5);
     EXPECT_EQ(stats->readingCount, -1);
-    for (int count : {stats->playinGamesCount, stats->televisionCount, stats->socialMediaCount, stats->moviesCount,
-                      stats->chattingCount, stats->musicCount, stats->sleepingCount})
+    for (int count :
+         {stats->playinGamesCount, stats->televisionCount, stats->socialMediaCount,
+          stats->moviesCount, stats->chattingCount, stats->musicCount, stats->sleepingCount})
         EXPECT_EQ(count, 0);
     EXPECT_EQ(stats->nicotineNeed, 0);
     EXPECT_TRUE(stats->isRecoveringFromSmoking);
@@ -28,7 +29,8 @@ TEST_F(StepTest, FreshGameFirstStep) {
 }
 
 TEST_F(StepTest, ReadingCountSettlesAtMinusOne) {
-    for (int i = 0; i < 3; ++i) stats->checkStates();
+    for (int i = 0; i < 3; ++i)
+        stats->checkStates();
     EXPECT_EQ(stats->readingCount, -1);
 }
 
@@ -57,14 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
     Water, ThirstTest,
     testing::Values(
         // Without a full draught the stock is untouched and thirst grows.
-        ThirstCase{10, 0, 200, 10, 1, false, 200},
-        ThirstCase{10, 10, 200, 10, 11, true, 198},
+        ThirstCase{10, 0, 200, 10, 1, false, 200}, ThirstCase{10, 10, 200, 10, 11, true, 198},
         // Thirst wears the kidney only down to 40.
-        ThirstCase{10, 20, 42, 10, 21, true, 40},
-        ThirstCase{10, 20, 40, 10, 21, true, 40},
+        ThirstCase{10, 20, 42, 10, 21, true, 40}, ThirstCase{10, 20, 40, 10, 21, true, 40},
         // Drinking eases thirst one a step, never below 3.
-        ThirstCase{11, 4, 200, 0, 3, false, 200},
-        ThirstCase{11, 3, 200, 0, 3, false, 200},
+        ThirstCase{11, 4, 200, 0, 3, false, 200}, ThirstCase{11, 3, 200, 0, 3, false, 200},
         ThirstCase{3400, 12, 200, 3389, 11, true, 198}));
 
 TEST_F(StepTest, NegativeEnergyIsRaisedToOneButZeroStays) {
@@ -97,7 +96,7 @@ TEST_F(StepTest, OrgansAreBoundedAndTheLungStaysOutOfPhysicalHealth) {
     stats->heartHealth = 250;
     stats->lungHealth = 5;
     stats->checkStates();
-    EXPECT_EQ(stats->biologicHealth, 850);  // counted before the bounds
+    EXPECT_EQ(stats->biologicHealth, 850); // counted before the bounds
     EXPECT_EQ(stats->heartHealth, 200);
     EXPECT_EQ(stats->lungHealth, 10);
     EXPECT_TRUE(stats->ribAche);
@@ -165,7 +164,9 @@ struct TerrorCase {
     int serotoninAfter, heartAfter;
 };
 
-void PrintTo(const TerrorCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TerrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TerrorTest : public CharacterFixture, public testing::WithParamInterface<TerrorCase> {};
 
@@ -181,7 +182,8 @@ TEST_P(TerrorTest, TerrorCostsSerotoninAndHeartAndNeverLasts) {
 INSTANTIATE_TEST_SUITE_P(Anxiety, TerrorTest,
                          testing::Values(TerrorCase{"high anxiety terrifies", 100, false, 59, 198},
                                          TerrorCase{"calm does not", 60, false, 60, 200},
-                                         TerrorCase{"a lingering terror still costs", 30, true, 59, 198}));
+                                         TerrorCase{"a lingering terror still costs", 30, true, 59,
+                                                    198}));
 
 TEST_F(StepTest, MoodSwingsNeedTwentyOfEachExtreme) {
     stats->borderlinePositiveCount = 20;
@@ -208,7 +210,9 @@ struct SmokingCase {
     int lungMaxAfter, heartMaxAfter;
 };
 
-void PrintTo(const SmokingCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SmokingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SmokingStepTest : public CharacterFixture, public testing::WithParamInterface<SmokingCase> {};
 
@@ -233,20 +237,22 @@ TEST_P(SmokingStepTest, NicotineAddictionAndQuitting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cigarettes, SmokingStepTest,
-    testing::Values(
-        SmokingCase{"a new smoker starts needing", true, 0, 1, false, 200, 200, true, 1, 1, false, false, false, 200,
-                    200},
-        SmokingCase{"35 cigarettes are no addiction", true, 5, 35, false, 200, 200, true, 6, 35, false, false, false,
-                    200, 200},
-        SmokingCase{"36 lower the maxima", true, 5, 36, false, 200, 200, true, 6, 36, true, false, false, 120, 140},
-        SmokingCase{"66 lower them further", true, 5, 66, false, 200, 200, true, 6, 66, true, true, false, 100, 100},
-        SmokingCase{"144 steps without one is quitting", true, 143, 70, false, 100, 100, false, 0, 0, true, true,
-                    true, 101, 101},
-        SmokingCase{"lowered maxima climb back", false, 0, 0, true, 120, 140, false, 0, 0, false, false, true, 121,
-                    141},
-        SmokingCase{"but only to 180", false, 0, 0, true, 180, 179, false, 0, 0, false, false, true, 180, 180},
-        SmokingCase{"a non-smoker's cigarette stops the recovery", false, 1, 1, false, 150, 150, false, 1, 1, false,
-                    false, false, 150, 150}));
+    testing::Values(SmokingCase{"a new smoker starts needing", true, 0, 1, false, 200, 200, true, 1,
+                                1, false, false, false, 200, 200},
+                    SmokingCase{"35 cigarettes are no addiction", true, 5, 35, false, 200, 200,
+                                true, 6, 35, false, false, false, 200, 200},
+                    SmokingCase{"36 lower the maxima", true, 5, 36, false, 200, 200, true, 6, 36,
+                                true, false, false, 120, 140},
+                    SmokingCase{"66 lower them further", true, 5, 66, false, 200, 200, true, 6, 66,
+                                true, true, false, 100, 100},
+                    SmokingCase{"144 steps without one is quitting", true, 143, 70, false, 100, 100,
+                                false, 0, 0, true, true, true, 101, 101},
+                    SmokingCase{"lowered maxima climb back", false, 0, 0, true, 120, 140, false, 0,
+                                0, false, false, true, 121, 141},
+                    SmokingCase{"but only to 180", false, 0, 0, true, 180, 179, false, 0, 0, false,
+                                false, true, 180, 180},
+                    SmokingCase{"a non-smoker's cigarette stops the recovery", false, 1, 1, false,
+                                150, 150, false, 1, 1, false, false, false, 150, 150}));
 
 TEST_F(StepTest, QuittingFlagsOnlyFallWhenCountDrops) {
     // The lowered maxima stay when the count falls back to 35 or less.
@@ -279,9 +285,12 @@ struct AddictionCase {
     bool levelOneAfter, levelTwoAfter;
 };
 
-void PrintTo(const AddictionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AddictionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-class ActivityAddictionTest : public CharacterFixture, public testing::WithParamInterface<AddictionCase> {};
+class ActivityAddictionTest : public CharacterFixture,
+                              public testing::WithParamInterface<AddictionCase> {};
 
 TEST_P(ActivityAddictionTest, CountersAfterTheirDecaySetTheFlags) {
     const AddictionCase& c = GetParam();
@@ -297,29 +306,41 @@ using S = NewAnatolianStats;
 INSTANTIATE_TEST_SUITE_P(
     Counters, ActivityAddictionTest,
     testing::Values(
-        AddictionCase{"games 20", &S::playinGamesCount, 21, &S::playingAddiction, &S::playingAddiction2, true, false},
-        AddictionCase{"games 19", &S::playinGamesCount, 20, &S::playingAddiction, &S::playingAddiction2, false, false},
-        AddictionCase{"games 40", &S::playinGamesCount, 41, &S::playingAddiction, &S::playingAddiction2, true, true},
-        AddictionCase{"games 39", &S::playinGamesCount, 40, &S::playingAddiction, &S::playingAddiction2, true, false},
-        AddictionCase{"television 40", &S::televisionCount, 41, &S::televisionAddiction, &S::televisionAddiction2,
-                      true, true},
+        AddictionCase{"games 20", &S::playinGamesCount, 21, &S::playingAddiction,
+                      &S::playingAddiction2, true, false},
+        AddictionCase{"games 19", &S::playinGamesCount, 20, &S::playingAddiction,
+                      &S::playingAddiction2, false, false},
+        AddictionCase{"games 40", &S::playinGamesCount, 41, &S::playingAddiction,
+                      &S::playingAddiction2, true, true},
+        AddictionCase{"games 39", &S::playinGamesCount, 40, &S::playingAddiction,
+                      &S::playingAddiction2, true, false},
+        AddictionCase{"television 40", &S::televisionCount, 41, &S::televisionAddiction,
+                      &S::televisionAddiction2, true, true},
         AddictionCase{"social media 20", &S::socialMediaCount, 21, &S::socialMediaAddiction,
                       &S::socialMediaAddiction2, true, false},
-        AddictionCase{"reading 20 after losing 2", &S::readingCount, 22, &S::readingAddiction, &S::readingAddiction2,
+        AddictionCase{"reading 20 after losing 2", &S::readingCount, 22, &S::readingAddiction,
+                      &S::readingAddiction2, true, false},
+        AddictionCase{"reading 19 after losing 2", &S::readingCount, 21, &S::readingAddiction,
+                      &S::readingAddiction2, false, false},
+        AddictionCase{"watching 40", &S::moviesCount, 41, &S::moviesAddiction, &S::moviesAddiction2,
                       true, false},
-        AddictionCase{"reading 19 after losing 2", &S::readingCount, 21, &S::readingAddiction, &S::readingAddiction2,
+        AddictionCase{"watching 39", &S::moviesCount, 40, &S::moviesAddiction, &S::moviesAddiction2,
                       false, false},
-        AddictionCase{"watching 40", &S::moviesCount, 41, &S::moviesAddiction, &S::moviesAddiction2, true, false},
-        AddictionCase{"watching 39", &S::moviesCount, 40, &S::moviesAddiction, &S::moviesAddiction2, false, false},
-        AddictionCase{"watching 70", &S::moviesCount, 71, &S::moviesAddiction, &S::moviesAddiction2, true, true},
-        AddictionCase{"chat 20", &S::chattingCount, 21, &S::chattingAddiction, &S::chattingAddiction2, true, false},
-        AddictionCase{"chat 19", &S::chattingCount, 20, &S::chattingAddiction, &S::chattingAddiction2, false, false},
-        AddictionCase{"chat 50", &S::chattingCount, 51, &S::chattingAddiction, &S::chattingAddiction2, true, true},
-        AddictionCase{"music 50", &S::musicCount, 51, &S::musicAddiction, &S::musicAddiction2, true, false},
-        AddictionCase{"music 49", &S::musicCount, 50, &S::musicAddiction, &S::musicAddiction2, false, false},
+        AddictionCase{"watching 70", &S::moviesCount, 71, &S::moviesAddiction, &S::moviesAddiction2,
+                      true, true},
+        AddictionCase{"chat 20", &S::chattingCount, 21, &S::chattingAddiction,
+                      &S::chattingAddiction2, true, false},
+        AddictionCase{"chat 19", &S::chattingCount, 20, &S::chattingAddiction,
+                      &S::chattingAddiction2, false, false},
+        AddictionCase{"chat 50", &S::chattingCount, 51, &S::chattingAddiction,
+                      &S::chattingAddiction2, true, true},
+        AddictionCase{"music 50", &S::musicCount, 51, &S::musicAddiction, &S::musicAddiction2, true,
+                      false},
+        AddictionCase{"music 49", &S::musicCount, 50, &S::musicAddiction, &S::musicAddiction2,
+                      false, false},
         // Nothing lowers or raises this counter; only a stored value sets the second level.
-        AddictionCase{"anatolian rock 90", &S::musicPlusCount, 90, &S::musicAddiction, &S::musicAddiction2, false,
-                      true}));
+        AddictionCase{"anatolian rock 90", &S::musicPlusCount, 90, &S::musicAddiction,
+                      &S::musicAddiction2, false, true}));
 
 TEST_F(StepTest, SerotoninAddictionAfterEightyStepsOfHighSerotonin) {
     stats->serotoninCount = 79;
@@ -327,7 +348,7 @@ TEST_F(StepTest, SerotoninAddictionAfterEightyStepsOfHighSerotonin) {
     stats->checkStates();
     EXPECT_EQ(stats->serotoninCount, 80);
     EXPECT_TRUE(stats->isAddicted);
-    EXPECT_EQ(stats->serotoninMax, 80);  // only a maximum of 59 or less shrinks
+    EXPECT_EQ(stats->serotoninMax, 80); // only a maximum of 59 or less shrinks
 }
 
 TEST_F(StepTest, KnowledgeStagesAndConfusion) {
@@ -345,7 +366,7 @@ TEST_F(StepTest, KnowledgeStagesAndConfusion) {
     EXPECT_TRUE(stats->isConfused);
     stats->knowledgeResearch = stats->knowledgeTelevision = stats->knowledgeSocialMedia = 0;
     stats->checkStates();
-    EXPECT_TRUE(stats->isConfused);  // never cleared
+    EXPECT_TRUE(stats->isConfused); // never cleared
 }
 
 TEST_F(StepTest, EveryStepMayInfectBelowTheExposure) {
@@ -355,7 +376,7 @@ TEST_F(StepTest, EveryStepMayInfectBelowTheExposure) {
     EXPECT_EQ(stats->infectionPossibility, 500);
     EXPECT_FALSE(stats->isInfected);
     services.random.QueueInt(499);
-    services.random.QueueInt(300);  // incubation length
+    services.random.QueueInt(300); // incubation length
     stats->checkStates();
     EXPECT_TRUE(stats->isInfected);
     EXPECT_EQ(stats->infectionCount, 1);

@@ -12,7 +12,9 @@ struct LimitCase {
     int expected;
 };
 
-void PrintTo(const LimitCase& limit, std::ostream* out) { *out << limit.name; }
+void PrintTo(const LimitCase& limit, std::ostream* out) {
+    *out << limit.name;
+}
 
 class StepThresholdTest : public CharacterFixture, public testing::WithParamInterface<LimitCase> {};
 
@@ -44,31 +46,37 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"not exhausted at energy 15", [](S& s) { s.energy = 15; }, Exhausted, 0},
         LimitCase{"hungry from hunger 87", [](S& s) { s.hunger = 84; }, Hungry, 1},
         LimitCase{"not yet hungry at 86", [](S& s) { s.hunger = 83; }, Hungry, 0},
-        LimitCase{"hunger 44 keeps hungry", [](S& s) { s.hunger = 41, s.isHungry = true; }, Hungry, 1},
-        LimitCase{"hunger 43 clears hungry", [](S& s) { s.hunger = 40, s.isHungry = true; }, Hungry, 0},
+        LimitCase{"hunger 44 keeps hungry", [](S& s) { s.hunger = 41, s.isHungry = true; }, Hungry,
+                  1},
+        LimitCase{"hunger 43 clears hungry", [](S& s) { s.hunger = 40, s.isHungry = true; }, Hungry,
+                  0},
         LimitCase{"craving from hunger 109", [](S& s) { s.hunger = 106; }, Craving, 1},
         LimitCase{"no craving at 108", [](S& s) { s.hunger = 105; }, Craving, 0},
         LimitCase{"food 792 worries", [](S& s) { s.foodStok = 792; }, Anxiety, 42},
         LimitCase{"food 793 does not", [](S& s) { s.foodStok = 793; }, Anxiety, 40},
         LimitCase{"water 2375 worries", [](S& s) { s.waterStok = 2375 + 11; }, Anxiety, 42},
         LimitCase{"water 2376 does not", [](S& s) { s.waterStok = 2376 + 11; }, Anxiety, 40},
-        LimitCase{"smoker with 120 cigarettes worries", [](S& s) { s.isSmoking = true, s.cigaretteStok = 120; },
-                  Anxiety, 42},
-        LimitCase{"smoker with 121 cigarettes only craves", [](S& s) { s.isSmoking = true, s.cigaretteStok = 121; },
-                  Anxiety, 41},
-        LimitCase{"131 cigarettes make a craving", [](S& s) { s.cigaretteStok = 131; }, Dopamin, 49},
+        LimitCase{"smoker with 120 cigarettes worries",
+                  [](S& s) { s.isSmoking = true, s.cigaretteStok = 120; }, Anxiety, 42},
+        LimitCase{"smoker with 121 cigarettes only craves",
+                  [](S& s) { s.isSmoking = true, s.cigaretteStok = 121; }, Anxiety, 41},
+        LimitCase{"131 cigarettes make a craving", [](S& s) { s.cigaretteStok = 131; }, Dopamin,
+                  49},
         LimitCase{"132 cigarettes do not", [](S& s) { s.cigaretteStok = 132; }, Dopamin, 50},
         LimitCase{"insomnia 53 strains the heart", [](S& s) { s.insomnia = 53; }, Heart, 198},
         LimitCase{"insomnia 52 does not", [](S& s) { s.insomnia = 52; }, Heart, 200},
         // Insomnia decays by 1 before its own flag is tested.
-        LimitCase{"insomnia 53 after decay is insomnia", [](S& s) { s.insomnia = 54; }, Insomnia, 1},
+        LimitCase{"insomnia 53 after decay is insomnia", [](S& s) { s.insomnia = 54; }, Insomnia,
+                  1},
         LimitCase{"insomnia 52 after decay is not", [](S& s) { s.insomnia = 53; }, Insomnia, 0},
         // Anxiety above 75 keeps the insomnia rule from clearing depression, so only the
         // relief rule can.
-        LimitCase{"insomnia 26 relieves depression", [](S& s) { s.isDepressed = true, s.anxiety = 90, s.insomnia = 26; },
-                  Depressed, 0},
-        LimitCase{"insomnia 27 does not", [](S& s) { s.isDepressed = true, s.anxiety = 90, s.insomnia = 27; },
-                  Depressed, 1}));
+        LimitCase{"insomnia 26 relieves depression",
+                  [](S& s) { s.isDepressed = true, s.anxiety = 90, s.insomnia = 26; }, Depressed,
+                  0},
+        LimitCase{"insomnia 27 does not",
+                  [](S& s) { s.isDepressed = true, s.anxiety = 90, s.insomnia = 27; }, Depressed,
+                  1}));
 
 } // namespace
 } // namespace tevik::test
