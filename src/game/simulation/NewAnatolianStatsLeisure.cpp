@@ -16,8 +16,8 @@ struct NewAnatolianStats::Pastime {
     bool S::*levelOne = nullptr;
     void (*reward)(S&) = nullptr;
     void (*whenAddicted)(S&) = nullptr;
-    ActionSigns succeedSigns;
-    ActionSigns addictedSigns;
+    ActionSigns succeedSigns{};
+    ActionSigns addictedSigns{};
     void (*after)(S&) = nullptr;
 };
 
