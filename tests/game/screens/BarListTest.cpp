@@ -11,13 +11,13 @@ namespace {
 
 // The sixteen bars as the panel names them: bar object, percentage label, and the stat
 // fields the scene test sets.
-struct BarSpec {
+struct BarWidgets {
     const char* bar;
     const char* percentage;
     const char* caption;
 };
 
-const std::vector<BarSpec> kBarSpecs{
+const std::vector<BarWidgets> kBarWidgetss{
     {"energyBar", "energyPercentage", nullptr},
     {"hungerBar", "hungerPercentage", nullptr},
     {"sleepDeprivationBar", "sleepPercentage", nullptr},
@@ -47,17 +47,17 @@ std::string PanelScene() {
     objects << R"({"name": "currentState", "components": [{"type": "Label", "text": "Calm"}]},)"
             << R"({"name": "money", "components": [{"type": "Label"}]},)"
             << R"({"name": "dayCounter", "components": [{"type": "Label"}]})";
-    for (const BarSpec& spec : kBarSpecs) {
-        objects << R"(,{"name": ")" << spec.bar
+    for (const BarWidgets& row : kBarWidgetss) {
+        objects << R"(,{"name": ")" << row.bar
                 << R"(", "components": [{"type": "Image", "fillAmount": 0.5},)"
-                << R"({"type": "Bar", "fillingImage": "/Bars/)" << spec.bar << R"("}]})";
-        objects << R"(,{"name": ")" << spec.percentage
+                << R"({"type": "Bar", "fillingImage": "/Bars/)" << row.bar << R"("}]})";
+        objects << R"(,{"name": ")" << row.percentage
                 << R"(", "components": [{"type": "Label"}]})";
-        fields << R"(, ")" << spec.bar << R"(": "/Bars/)" << spec.bar << R"(", ")"
-               << spec.percentage << R"(": "/Bars/)" << spec.percentage << '"';
-        if (!spec.caption) continue;
-        objects << R"(,{"name": ")" << spec.caption << R"(", "components": [{"type": "Label"}]})";
-        fields << R"(, ")" << spec.caption << R"(": "/Bars/)" << spec.caption << '"';
+        fields << R"(, ")" << row.bar << R"(": "/Bars/)" << row.bar << R"(", ")"
+               << row.percentage << R"(": "/Bars/)" << row.percentage << '"';
+        if (!row.caption) continue;
+        objects << R"(,{"name": ")" << row.caption << R"(", "components": [{"type": "Label"}]})";
+        fields << R"(, ")" << row.caption << R"(": "/Bars/)" << row.caption << '"';
     }
     return R"({"objects": [{"name": "Character", "components": [{"type": "NewAnatolianStats"}]},)"
            R"({"name": "Bars", "components": [{)" +
@@ -126,7 +126,7 @@ TEST_F(BarListTest, EveryBarShowsItsOwnStatAgainstItsOwnMaximum) {
                                               &NewAnatolianStats::dopaminMax,
                                               &NewAnatolianStats::serotoninMax,
                                               &NewAnatolianStats::endorfinMax};
-    for (std::size_t i = 0; i < kBarSpecs.size(); ++i) {
+    for (std::size_t i = 0; i < kBarWidgetss.size(); ++i) {
         if (maxima[i]) stats->*maxima[i] = 400;
         stats->*values[i] = static_cast<int>(i + 1) * 4;
     }
@@ -134,10 +134,10 @@ TEST_F(BarListTest, EveryBarShowsItsOwnStatAgainstItsOwnMaximum) {
     stats->biologicHealth = 70;
     stats->mentalHealth = 16;
     panel->UpdateBar();
-    for (std::size_t i = 0; i < kBarSpecs.size(); ++i) {
-        EXPECT_EQ(Label(kBarSpecs[i].percentage), std::to_string(i + 1) + "%") << kBarSpecs[i].bar;
-        EXPECT_FLOAT_EQ(Fill(kBarSpecs[i].bar), static_cast<float>(i + 1) / 100.0f)
-            << kBarSpecs[i].bar;
+    for (std::size_t i = 0; i < kBarWidgetss.size(); ++i) {
+        EXPECT_EQ(Label(kBarWidgetss[i].percentage), std::to_string(i + 1) + "%") << kBarWidgetss[i].bar;
+        EXPECT_FLOAT_EQ(Fill(kBarWidgetss[i].bar), static_cast<float>(i + 1) / 100.0f)
+            << kBarWidgetss[i].bar;
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(BarListTest, MoneyAndCaptionsFollowTheLanguage) {
 TEST_F(BarListTest, TheBarsDumpShowsEveryBar) {
     panel->UpdateBar();
     const auto dump = dumps.Dump(*runtime, "bars", "");
-    ASSERT_EQ(dump["bars"].size(), kBarSpecs.size());
+    ASSERT_EQ(dump["bars"].size(), kBarWidgetss.size());
     EXPECT_EQ(dump["bars"][0]["bar"], "energyBar");
     EXPECT_EQ(dump["bars"][0]["percentage"], "54%");
     EXPECT_TRUE(dump["bars"][0]["caption"].is_null());
