@@ -9,15 +9,14 @@
 namespace tevik {
 namespace {
 
-// The sixteen bars as the panel names them: bar object, percentage label, and the stat
-// fields the scene test sets.
+// The sixteen bars as the panel names them: bar, percentage label and, for five, a caption.
 struct BarWidgets {
     const char* bar;
     const char* percentage;
     const char* caption;
 };
 
-const std::vector<BarWidgets> kBarWidgetss{
+const std::vector<BarWidgets> kBarWidgets{
     {"energyBar", "energyPercentage", nullptr},
     {"hungerBar", "hungerPercentage", nullptr},
     {"sleepDeprivationBar", "sleepPercentage", nullptr},
@@ -47,7 +46,7 @@ std::string PanelScene() {
     objects << R"({"name": "currentState", "components": [{"type": "Label", "text": "Calm"}]},)"
             << R"({"name": "money", "components": [{"type": "Label"}]},)"
             << R"({"name": "dayCounter", "components": [{"type": "Label"}]})";
-    for (const BarWidgets& row : kBarWidgetss) {
+    for (const BarWidgets& row : kBarWidgets) {
         objects << R"(,{"name": ")" << row.bar
                 << R"(", "components": [{"type": "Image", "fillAmount": 0.5},)"
                 << R"({"type": "Bar", "fillingImage": "/Bars/)" << row.bar << R"("}]})";
@@ -126,7 +125,7 @@ TEST_F(BarListTest, EveryBarShowsItsOwnStatAgainstItsOwnMaximum) {
                                               &NewAnatolianStats::dopaminMax,
                                               &NewAnatolianStats::serotoninMax,
                                               &NewAnatolianStats::endorfinMax};
-    for (std::size_t i = 0; i < kBarWidgetss.size(); ++i) {
+    for (std::size_t i = 0; i < kBarWidgets.size(); ++i) {
         if (maxima[i]) stats->*maxima[i] = 400;
         stats->*values[i] = static_cast<int>(i + 1) * 4;
     }
@@ -134,10 +133,10 @@ TEST_F(BarListTest, EveryBarShowsItsOwnStatAgainstItsOwnMaximum) {
     stats->biologicHealth = 70;
     stats->mentalHealth = 16;
     panel->UpdateBar();
-    for (std::size_t i = 0; i < kBarWidgetss.size(); ++i) {
-        EXPECT_EQ(Label(kBarWidgetss[i].percentage), std::to_string(i + 1) + "%") << kBarWidgetss[i].bar;
-        EXPECT_FLOAT_EQ(Fill(kBarWidgetss[i].bar), static_cast<float>(i + 1) / 100.0f)
-            << kBarWidgetss[i].bar;
+    for (std::size_t i = 0; i < kBarWidgets.size(); ++i) {
+        EXPECT_EQ(Label(kBarWidgets[i].percentage), std::to_string(i + 1) + "%") << kBarWidgets[i].bar;
+        EXPECT_FLOAT_EQ(Fill(kBarWidgets[i].bar), static_cast<float>(i + 1) / 100.0f)
+            << kBarWidgets[i].bar;
     }
 }
 
@@ -223,7 +222,7 @@ TEST_F(BarListTest, MoneyAndCaptionsFollowTheLanguage) {
 TEST_F(BarListTest, TheBarsDumpShowsEveryBar) {
     panel->UpdateBar();
     const auto dump = dumps.Dump(*runtime, "bars", "");
-    ASSERT_EQ(dump["bars"].size(), kBarWidgetss.size());
+    ASSERT_EQ(dump["bars"].size(), kBarWidgets.size());
     EXPECT_EQ(dump["bars"][0]["bar"], "energyBar");
     EXPECT_EQ(dump["bars"][0]["percentage"], "54%");
     EXPECT_TRUE(dump["bars"][0]["caption"].is_null());
