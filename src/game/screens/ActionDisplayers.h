@@ -1,14 +1,30 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/screens/SlotPictures.h"
+#include "game/todolist/ToDoList.h"
+
+#include <memory>
 
 namespace tevik {
 
-// Placeholder until the screens arrive: the to-do controller already calls it on every refresh.
+// One slot of the to-do list on screen: the record at `order` with its name, finish time and
+// the look of its group, or free time when the list is shorter.
 class ActionDisplayers : public Component {
 public:
-    // Shows the record of the list that belongs to this slot.
+    std::shared_ptr<ToDoList> eventSaver;
+    // Index of the record this slot shows; 0 is the top slot.
+    int order = 0;
+    SlotPictures pictures;
+
+    void ReadFields(FieldReader& fields) override;
+
+    // Redraws the slot from the list.
     void GetOrderForToDo();
+
+private:
+    // The record this slot shows, or nullptr when it shows free time.
+    const ActionHolder* Record() const;
 };
 
 } // namespace tevik

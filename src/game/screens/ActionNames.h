@@ -1,14 +1,54 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/todolist/ToDoList.h"
+
+#include <memory>
+#include <string>
 
 namespace tevik {
 
-// Placeholder until the screens arrive: the to-do controller already calls it on every refresh.
+// Writes the display name of every record of the list in the current language. The names are
+// fields so the layout may word them differently; each starts with the game's own wording.
 class ActionNames : public Component {
 public:
-    // Rewrites every record's display name in the current language.
+    std::shared_ptr<ToDoList> doList;
+
+    std::string kt1ChatActionNameTr, kt1ChatActionNameEn;
+    std::string kt2KillingTimeActionTr, kt2KillingTimeActionEn;
+    std::string kt3MusicActionTr, kt3MusicActionEn;
+    std::string kt4MusicPlusActionTr, kt4MusicPlusActionEn;
+    std::string kt5PlayingGamesActionTr, kt5PlayingGamesActionEn;
+    std::string kt6ReadingBookActionTr, kt6ReadingBookActionEn;
+    std::string kt7SocialMediaActionTr, kt7SocialMediaActionEn;
+    std::string kt8SportsActionTr, kt8SportsActionEn;
+    std::string kt9WatchingSeriesTr, kt9WatchingSeriesEn;
+    std::string kt10WatchingMoviesTr, kt10WatchingMoviesEn;
+    std::string news1WebActionTr, news1WebActionEn;
+    std::string news2TelevisionActionTr, news2TelevisionActionEn;
+    std::string news3SocialMediaActionTr, news3SocialMediaActionEn;
+    std::string sc1CookingFoodActionTr, sc1CookingFoodActionEn;
+    std::string sc2EatingFoodActionTr, sc2EatingFoodActionEn;
+    std::string sc3OrderingFoodActionTr, sc3OrderingFoodActionEn;
+    std::string sc4SleepingActionTr, sc4SleepingActionEn;
+    std::string sc5SmokingActionTr, sc5SmokingActionEn;
+    std::string out1FoodShoppingActionTr, out1FoodShoppingActionEn;
+    std::string out2GlovesShoppingActionTr, out2GlovesShoppingActionEn;
+    std::string out3WaterShoppingActionTr, out3WaterShoppingActionEn;
+    std::string out4MeetingActionTr, out4MeetingActionEn;
+    std::string online1WaterOrderingActionTr, online1WaterOrderingActionEn;
+    std::string online2FoodOrderingActionTr, online2FoodOrderingActionEn;
+    std::string online3GlovesOrderingActionTr, online3GlovesOrderingAcitonEn;
+    std::string online4ShoppingActionTr, online4ShoppingActionEn;
+
+    // Fills every name field with its default wording.
+    ActionNames();
+    void ReadFields(FieldReader& fields) override;
+
+    // Rewrites actionDisplayName of every record from the current language.
     void GetActionNames();
+    // The name of one action in the current language, or nothing for a value with no name.
+    const std::string* DisplayName(Actions action) const;
 };
 
 } // namespace tevik

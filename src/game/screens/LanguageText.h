@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace tevik {
+
+// A fixed caption in both languages (a menu button's name, the start button's word): the label
+// on the same object shows the one of the language flag when the screen starts.
+class LanguageText : public Component {
+public:
+    std::string textTr;
+    std::string textEn;
+
+    void ReadFields(FieldReader& fields) override;
+    void Start() override;
+};
+
+} // namespace tevik

@@ -1,0 +1,20 @@
+#include "game/screens/PluckedNote.h"
+
+#include "engine/scene/AudioSource.h"
+#include "engine/scene/FieldReader.h"
+#include "engine/scene/GameObject.h"
+#include "game/screens/PluckedString.h"
+
+namespace tevik {
+
+void PluckedNote::ReadFields(FieldReader& fields) {
+    fields.Read("frequency", frequency);
+    fields.Read("seconds", seconds);
+}
+
+void PluckedNote::Awake() {
+    if (auto* source = Owner().GetComponent<AudioSource>())
+        source->clip = PluckedString::Synthesize(frequency, seconds);
+}
+
+} // namespace tevik
