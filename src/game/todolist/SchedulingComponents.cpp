@@ -5,9 +5,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "game/actions/ActionFields.h"
-#include "game/screens/ActionDisplayers.h"
-#include "game/screens/ActionNames.h"
-#include "game/screens/BarList.h"
 #include "game/todolist/ActionCaller.h"
 #include "game/todolist/InputActionEditor.h"
 #include "game/todolist/ToDoManager.h"
@@ -104,10 +101,6 @@ void RegisterSchedulingComponents(ComponentRegistry& components, DumpRegistry& d
     components.Register<ToDoManager>("ToDoManager");
     components.Register<ActionCaller>("ActionCaller");
     components.Register<InputActionEditor>("InputActionEditor");
-    // Stand-ins the list refresh calls until the screens take them over.
-    components.Register<BarList>("BarList");
-    components.Register<ActionNames>("ActionNames");
-    components.Register<ActionDisplayers>("ActionDisplayers");
 
     ActionOperation<ToDoManager>(
         components, "ToDoManager", "AddToList",
