@@ -9,9 +9,9 @@
 #include "apps/desktop/MixerAudio.h"
 #include "apps/desktop/SceneRenderer.h"
 #include "apps/desktop/SdlLibraries.h"
+#include "apps/desktop/notifications/SystemdNotifications.h"
 #include "engine/scene/SceneError.h"
 #include "engine/services/DiskDataFolder.h"
-#include "engine/services/NotificationRecorder.h"
 #include "engine/services/SeededRandom.h"
 #include "engine/services/StderrLog.h"
 #include "engine/services/SystemClock.h"
@@ -47,7 +47,7 @@ void Play(const CommandLine& options) {
     StderrLog log;
     DiskDataFolder dataFolder(DataFolderPath(options.launch));
     XmlPreferenceStore preferences(dataFolder, log);
-    NotificationRecorder notifications;
+    SystemdNotifications notifications(log, dataFolder.PathText());
     LocaleLanguage systemLanguage;
     FixedLanguage chosenLanguage(options.launch.lang.value_or(""));
     SystemLanguage& language =
