@@ -32,7 +32,6 @@ namespace tevik::test {
 // English and leaves it as it found it.
 class GameScreenFixture : public ::testing::Test {
 protected:
-    static constexpr int kStartScreen = 0;
     static constexpr int kMainScreen = 1;
 
     GameScreenFixture() : savedLanguage_(StableButtons::language) {
