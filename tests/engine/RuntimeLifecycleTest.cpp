@@ -53,10 +53,7 @@ protected:
 
     // A runtime whose screens are the given scene texts, screen 0 open.
     Runtime& Open(const std::vector<std::string>& screens) {
-        std::vector<std::string> paths;
-        for (std::size_t i = 0; i < screens.size(); ++i)
-            paths.push_back(files.Write("screen" + std::to_string(i) + ".json", screens[i]));
-        runtime = std::make_unique<Runtime>(services.all, registry, paths);
+        runtime = std::make_unique<Runtime>(services.all, registry, files.WriteScreens(screens));
         runtime->OpenScreen(0);
         return *runtime;
     }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 #include <string>
+#include <vector>
 
 namespace tevik::test {
 
@@ -26,6 +27,14 @@ public:
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << text;
         return path.string();
+    }
+
+    // Writes one file a screen, screen0.json on, and returns their paths in order.
+    std::vector<std::string> WriteScreens(const std::vector<std::string>& texts) const {
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            paths.push_back(Write("screen" + std::to_string(i) + ".json", texts[i]));
+        return paths;
     }
 
 private:

@@ -31,7 +31,7 @@ TEST_F(MainScreenSaveTest, ThePlayerIsToldInTheirLanguage) {
         {0, {SaveRecovery::UnreadableTextEn, SaveRecovery::UnreadableTitleEn}},
         {1, {SaveRecovery::UnreadableTextTr, SaveRecovery::UnreadableTitleTr}},
     };
-    Open();
+    OpenMain();
     for (const auto& [flag, texts] : languages) {
         GameUnderWay();
         StableButtons::language = flag;
@@ -39,7 +39,7 @@ TEST_F(MainScreenSaveTest, ThePlayerIsToldInTheirLanguage) {
         EXPECT_FALSE(SaveRecovery::LoadOrRecover(*manager)) << "there is no save at all";
         EXPECT_EQ(PopUpText("Pop Up Text"), texts.first);
         EXPECT_EQ(PopUpText("TopicHolder"), texts.second);
-        EXPECT_FALSE(preferences.HasKey(PreferenceKeys::Started));
+        EXPECT_FALSE(services.preferences.HasKey(PreferenceKeys::Started));
     }
 }
 
@@ -48,7 +48,7 @@ TEST_F(MainScreenSaveTest, ThePlayerIsToldInTheirLanguage) {
 TEST_F(MainScreenSaveTest, APressOfEightHoursWritesEachFileOnceAtTheEndOfTheFrame) {
     OpenAndStart();
     std::map<std::string, int> writes;
-    folder.SetFaultHook([&](DiskDataFolder::WriteStep step, const std::string& path) {
+    services.dataFolder.SetFaultHook([&](DiskDataFolder::WriteStep step, const std::string& path) {
         writes[path] += step == DiskDataFolder::WriteStep::Create;
         return 0;
     });
@@ -58,8 +58,9 @@ TEST_F(MainScreenSaveTest, APressOfEightHoursWritesEachFileOnceAtTheEndOfTheFram
 
     Frame();
     for (const SaveFile& file : SaveFiles)
-        EXPECT_EQ(writes[Serializer::PathOf(folder, file.name)], 1) << file.name;
-    const auto saved = Serializer::Load<std::shared_ptr<ActionList>>(folder, SaveFile::ToDoList);
+        EXPECT_EQ(writes[Serializer::PathOf(services.dataFolder, file.name)], 1) << file.name;
+    const auto saved =
+        Serializer::Load<std::shared_ptr<ActionList>>(services.dataFolder, SaveFile::ToDoList);
     ASSERT_EQ(saved->size(), 16u);
     EXPECT_EQ(saved->back()->actualAction, Actions::sc4Sleeping);
 }

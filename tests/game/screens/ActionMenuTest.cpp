@@ -1,6 +1,6 @@
 #include "engine/scene/Animator.h"
 #include "game/screens/ActionsButton.h"
-#include "game/screens/ScreenFixture.h"
+#include "support/GameScreenFixture.h"
 
 namespace tevik {
 namespace {
@@ -41,7 +41,7 @@ std::string MenuScene() {
                 "midLeftFieldObjects": []}]}]})";
 }
 
-class ActionMenuTest : public test::ScreenFixture {
+class ActionMenuTest : public test::GameScreenFixture {
 protected:
     ActionMenuTest() {
         Open(MenuScene());
@@ -52,12 +52,12 @@ protected:
         std::vector<std::string> shown;
         for (const char* name :
              {"Cat0", "Cat1", "Kt", "Sc", "Out", "Online", "News", "News2", "Sleep8", "Sleep4"})
-            if (At(std::string("/") + name).ActiveSelf()) shown.emplace_back(name);
+            if (Object(std::string("/") + name).ActiveSelf()) shown.emplace_back(name);
         return shown;
     }
     void ShowSleepButtons() const {
-        At("/Sleep8").SetActive(true);
-        At("/Sleep4").SetActive(true);
+        Object("/Sleep8").SetActive(true);
+        Object("/Sleep4").SetActive(true);
     }
 
     ActionsButton* menu = nullptr;
@@ -139,10 +139,10 @@ TEST_F(ActionMenuTest, ButtonsReachTheMenuWithTheirFlag) {
         {"name": "Close", "components": [{"type": "Button", "onClick": [
             {"target": "/Menu", "component": "ActionsButton", "call": "OpenNews", "arg": false}]}]}]})";
     Open(scene);
-    runtime->Click(At("/Open"));
-    EXPECT_TRUE(At("/Panel").ActiveSelf());
-    runtime->Click(At("/Close"));
-    EXPECT_FALSE(At("/Panel").ActiveSelf());
+    runtime->Click(Object("/Open"));
+    EXPECT_TRUE(Object("/Panel").ActiveSelf());
+    runtime->Click(Object("/Close"));
+    EXPECT_FALSE(Object("/Panel").ActiveSelf());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
+#include "engine/scene/Image.h"
 #include "game/screens/BarList.h"
 
 #include "game/screens/Bar.h"
-#include "game/screens/ScreenFixture.h"
+#include "support/GameScreenFixture.h"
 #include "game/simulation/NewAnatolianStats.h"
 
 #include <sstream>
@@ -63,14 +64,14 @@ std::string PanelScene() {
            fields.str() + R"(}], "children": [)" + objects.str() + "]}]}";
 }
 
-class BarListTest : public test::ScreenFixture {
+class BarListTest : public test::GameScreenFixture {
 protected:
     BarListTest() {
         Open(PanelScene());
         stats = &Get<NewAnatolianStats>("/Character");
         panel = &Get<BarList>("/Bars");
     }
-    std::string Label(const std::string& name) const { return Text("/Bars/" + name); }
+    std::string Label(const std::string& name) const { return TextAt("/Bars/" + name); }
     float Fill(const std::string& bar) const { return Get<Image>("/Bars/" + bar).fillAmount; }
 
     NewAnatolianStats* stats = nullptr;

@@ -1,5 +1,6 @@
+#include "engine/scene/Image.h"
 #include "game/legacy/EventDisplays.h"
-#include "game/screens/ScreenFixture.h"
+#include "support/GameScreenFixture.h"
 
 namespace tevik {
 namespace {
@@ -16,7 +17,7 @@ const char* kEventSlots = R"({"objects": [
      "children": [{"name": "EventName", "components": [{"type": "Label", "color": [0, 0, 0, 1]}]},
                   {"name": "EventFinishTime", "components": [{"type": "Label"}]}]}]})";
 
-class EarlierEventListTest : public test::ScreenFixture {
+class EarlierEventListTest : public test::GameScreenFixture {
 protected:
     EarlierEventListTest() {
         Open(kEventSlots);
@@ -45,8 +46,8 @@ TEST_F(EarlierEventListTest, TimesShowOnTheTwelveHourClockWithoutTheDayHalf) {
         events->timesList.clear();
         Add(eventType::News, "Haberler", finish);
         Get<EventDisplays>("/Slot0").GetOrderForToDo();
-        EXPECT_EQ(Text("/Slot0/EventFinishTime"), text);
-        EXPECT_EQ(Text("/Slot0/EventName"), "Haberler");
+        EXPECT_EQ(TextAt("/Slot0/EventFinishTime"), text);
+        EXPECT_EQ(TextAt("/Slot0/EventName"), "Haberler");
     }
 }
 
@@ -76,8 +77,8 @@ TEST_F(EarlierEventListTest, EachGroupHasItsPictureAndLabelColour) {
 TEST_F(EarlierEventListTest, ASlotPastTheEndShowsFreeTimeInWhite) {
     Add(eventType::SelfCare, "Uyku", DateTime::FromCalendar(2026, 3, 1, 8, 0, 0));
     Get<EventDisplays>("/Slot1").GetOrderForToDo();
-    EXPECT_EQ(Text("/Slot1/EventName"), "Free Time");
-    EXPECT_EQ(Text("/Slot1/EventFinishTime"), "");
+    EXPECT_EQ(TextAt("/Slot1/EventName"), "Free Time");
+    EXPECT_EQ(TextAt("/Slot1/EventFinishTime"), "");
     EXPECT_EQ(Get<Image>("/Slot1").picture, "empty.svg");
     EXPECT_EQ(Get<Label>("/Slot1/EventName").color, Color::White());
 }

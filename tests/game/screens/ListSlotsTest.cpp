@@ -1,6 +1,7 @@
+#include "engine/scene/Image.h"
 #include "game/screens/ActionDisplayers.h"
 #include "game/screens/ActionNames.h"
-#include "game/screens/ScreenFixture.h"
+#include "support/GameScreenFixture.h"
 
 #include <sstream>
 
@@ -28,7 +29,7 @@ std::string SlotsScene() {
            slots.str() + "]}";
 }
 
-class ListSlotsTest : public test::ScreenFixture {
+class ListSlotsTest : public test::GameScreenFixture {
 protected:
     ListSlotsTest() {
         Open(SlotsScene());
@@ -50,8 +51,10 @@ protected:
     ActionDisplayers& Slot(int i) const {
         return Get<ActionDisplayers>("/Slot" + std::to_string(i));
     }
-    std::string Name(int i) const { return Text("/Slot" + std::to_string(i) + "/EventName"); }
-    std::string Time(int i) const { return Text("/Slot" + std::to_string(i) + "/EventFinishTime"); }
+    std::string Name(int i) const { return TextAt("/Slot" + std::to_string(i) + "/EventName"); }
+    std::string Time(int i) const {
+        return TextAt("/Slot" + std::to_string(i) + "/EventFinishTime");
+    }
     Color Colour(int i) const {
         return Get<Label>("/Slot" + std::to_string(i) + "/EventName").color;
     }

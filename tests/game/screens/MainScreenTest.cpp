@@ -155,22 +155,22 @@ TEST_F(MainScreenTest, OneNotificationAnnouncesTheEndOfTheList) {
     for (const Case& c : {Case{"en", "Actions are done", "Nothing left to do"},
                           Case{"tr", "Eylemler Bitti", "Yapacak bir şey kalmadı"}}) {
         SCOPED_TRACE(c.phone);
-        language = FixedLanguage(c.phone);
-        notifications = NotificationRecorder();
+        services.language = FixedLanguage(c.phone);
+        services.notifications = NotificationRecorder();
         SharedList().actions = std::make_shared<ActionList>();
         OpenAndStart();
         AddFromMenu("KillingTime", "kt3Music");
         AddFromMenu("SelfCare", "sc1CookingFood");
         AddFromMenu("News", "news1Web");
-        ASSERT_EQ(notifications.Scheduled().size(), 1u);
-        const auto& pending = notifications.Scheduled().front();
+        ASSERT_EQ(services.notifications.Scheduled().size(), 1u);
+        const auto& pending = services.notifications.Scheduled().front();
         EXPECT_EQ(pending.channelId, "FirstChannel");
         EXPECT_EQ(pending.content.fireTime, At(11, 30));
         EXPECT_EQ(pending.content.title, c.title);
         EXPECT_EQ(pending.content.text, c.text);
         Press("/ToDoPanel/Slot2/Remove");
-        ASSERT_EQ(notifications.Scheduled().size(), 1u);
-        EXPECT_EQ(notifications.Scheduled().front().content.fireTime, At(11, 0));
+        ASSERT_EQ(services.notifications.Scheduled().size(), 1u);
+        EXPECT_EQ(services.notifications.Scheduled().front().content.fireTime, At(11, 0));
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(MainScreenTest, OneNotificationAnnouncesTheEndOfTheList) {
 TEST_F(MainScreenTest, AScriptedFirstHalfHour) {
     runtime->OpenScreen(0);
     Frame();
-    EXPECT_EQ(LabelText("/Start/StartButton"), "Start");
+    EXPECT_EQ(TextAt("/Start/StartButton"), "Start");
     Press("/Start/StartButton");
     Frame();
     ASSERT_EQ(runtime->CurrentScreen(), 1);
@@ -203,7 +203,7 @@ TEST_F(MainScreenTest, AScriptedFirstHalfHour) {
     AddFromMenu("KillingTime", "kt3Music");
     AddFromMenu("SelfCare", "sc2EatingFood");
     AddFromMenu("News", "news2Television");
-    clock.AdvanceMinutes(31);
+    services.clock.AdvanceMinutes(31);
     Frame();
     Frame();
 

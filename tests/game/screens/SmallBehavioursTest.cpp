@@ -4,7 +4,7 @@
 #include "game/screens/DestroyGameobject.h"
 #include "game/screens/GuitarPlayer.h"
 #include "game/screens/PluckedString.h"
-#include "game/screens/ScreenFixture.h"
+#include "support/GameScreenFixture.h"
 #include "game/screens/ShowHide.h"
 
 namespace tevik {
@@ -21,7 +21,7 @@ const char* kGuitarScene = R"({"objects": [
         "song1": "Ballad", "song2": "March",
         "notesInOrder": ["/N0", "/N1", "/N2"], "notesInOrder2": ["/M0", "/M1"]}]}]})";
 
-class GuitarTest : public test::ScreenFixture {
+class GuitarTest : public test::GameScreenFixture {
 protected:
     GuitarTest() {
         Open(kGuitarScene);
@@ -102,7 +102,7 @@ TEST(PluckedStringTest, ANoteRingsThenFades) {
     EXPECT_TRUE(PluckedString::Synthesize(0.0f, 1.0f)->samples.empty());
 }
 
-class SceneBehavioursTest : public test::ScreenFixture {};
+class SceneBehavioursTest : public test::GameScreenFixture {};
 
 TEST_F(SceneBehavioursTest, ResetClearsAllFourIdleAnimationFlags) {
     Open(R"({"objects": [{"name": "Tevik", "components": [
@@ -122,7 +122,7 @@ TEST_F(SceneBehavioursTest, AnObjectRemovesItselfWithEverythingBelowAtTheEndOfTh
         "children": [{"name": "Close", "components": [{"type": "Button", "onClick": [
             {"target": "/Card", "component": "DestroyGameobject", "call": "DestroyIt"}]}]}]},
         {"name": "Other"}]})");
-    runtime->Click(At("/Card/Close"));
+    runtime->Click(Object("/Card/Close"));
     EXPECT_NE(runtime->Find("/Card"), nullptr);
     runtime->RunFrame(0.02f);
     EXPECT_EQ(runtime->Find("/Card"), nullptr);
@@ -135,14 +135,14 @@ TEST_F(SceneBehavioursTest, AToggleFollowsItsFirstTarget) {
         {"name": "Info", "components": [{"type": "ShowHide", "targets": ["/Page", "/Other"]}]}]})");
     auto& toggle = Get<ShowHide>("/Info");
     toggle.Toggle();
-    EXPECT_TRUE(At("/Page").ActiveSelf());
-    EXPECT_TRUE(At("/Other").ActiveSelf());
+    EXPECT_TRUE(Object("/Page").ActiveSelf());
+    EXPECT_TRUE(Object("/Other").ActiveSelf());
     toggle.Toggle();
-    EXPECT_FALSE(At("/Page").ActiveSelf());
-    EXPECT_FALSE(At("/Other").ActiveSelf());
+    EXPECT_FALSE(Object("/Page").ActiveSelf());
+    EXPECT_FALSE(Object("/Other").ActiveSelf());
     toggle.Show();
     toggle.Show();
-    EXPECT_TRUE(At("/Page").ActiveSelf());
+    EXPECT_TRUE(Object("/Page").ActiveSelf());
 }
 
 TEST_F(SceneBehavioursTest, CaptionsTakeTheLanguageOfTheFlagWhenTheScreenStarts) {
@@ -151,9 +151,9 @@ TEST_F(SceneBehavioursTest, CaptionsTakeTheLanguageOfTheFlagWhenTheScreenStarts)
     for (const auto& [flag, caption] : {std::pair{1, "Başla"}, std::pair{0, "Start"}}) {
         StableButtons::language = flag;
         Open(scene);
-        EXPECT_EQ(Text("/Start"), "?");
+        EXPECT_EQ(TextAt("/Start"), "?");
         runtime->RunFrame(0.02f);
-        EXPECT_EQ(Text("/Start"), caption);
+        EXPECT_EQ(TextAt("/Start"), caption);
     }
 }
 

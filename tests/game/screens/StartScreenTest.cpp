@@ -1,6 +1,7 @@
+#include "engine/scene/Image.h"
 #include "game/screens/ResetPref.h"
 #include "game/screens/StartingScene.h"
-#include "game/screens/ScreenFixture.h"
+#include "support/GameScreenFixture.h"
 #include "game/todolist/ToDoList.h"
 
 namespace tevik {
@@ -16,7 +17,7 @@ const char* kStartScreen = R"({"objects": [
 
 const char* kOtherScreen = R"({"objects": [{"name": "Main"}]})";
 
-class StartScreenTest : public test::ScreenFixture {
+class StartScreenTest : public test::GameScreenFixture {
 protected:
     void OpenStart() {
         OpenScreens({kStartScreen, kOtherScreen});

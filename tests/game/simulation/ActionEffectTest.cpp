@@ -53,7 +53,7 @@ TEST_P(ActionEffectTest, ChangesExactlyTheseFieldsAndReportsTheResult) {
     EXPECT_EQ(ChangesOf([&] { (stats->*c.action)(); }), c.changes);
     EXPECT_EQ(services.random.Pending(), 0u) << "a scripted draw was not made";
 
-    const json popUps = PopUps();
+    const json popUps = OpenPopUps();
     if (!c.message) {
         EXPECT_TRUE(popUps.empty()) << popUps.dump();
         return;

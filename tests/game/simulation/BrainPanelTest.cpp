@@ -11,7 +11,7 @@ constexpr const char* kOrgans[] = {"Lung",  "Stomach", "Liver",     "Kidney",
 // The research levels as the step shows them: the brain panel and the knowledge pop-ups.
 class BrainPanelTest : public CharacterFixture {
 protected:
-    GameObject& KnowledgeParent() { return At("/Texts/KnowledgeParent"); }
+    GameObject& KnowledgeParent() { return Object("/Texts/KnowledgeParent"); }
 
     // The three texts of the knowledge pop-up at this position under its parent.
     std::vector<std::string> KnowledgeTexts(std::size_t index) {
@@ -23,7 +23,7 @@ protected:
     // True when every brain object of the group ("Texts" or "Symbols") is shown.
     bool AllShown(const std::string& group, bool shown) {
         for (const char* organ : kOrgans)
-            if (At("/Texts/Brain/" + group + "/" + organ).ActiveSelf() != shown) return false;
+            if (Object("/Texts/Brain/" + group + "/" + organ).ActiveSelf() != shown) return false;
         return true;
     }
 };
@@ -31,7 +31,7 @@ protected:
 TEST_F(BrainPanelTest, NothingBeforeLevelTwo) {
     stats->researchCount = 14;
     stats->checkStates();
-    EXPECT_FALSE(At("/Texts/Brain/Info70").ActiveSelf());
+    EXPECT_FALSE(Object("/Texts/Brain/Info70").ActiveSelf());
     EXPECT_TRUE(AllShown("Texts", false));
     EXPECT_EQ(KnowledgeParent().ChildCount(), 0u);
 }
@@ -40,7 +40,7 @@ TEST_F(BrainPanelTest, LevelTwoShowsThePanelAndOnePopUp) {
     stats->researchCount = 15;
     stats->checkStates();
     EXPECT_TRUE(stats->research2);
-    EXPECT_TRUE(At("/Texts/Brain/Info70").ActiveSelf());
+    EXPECT_TRUE(Object("/Texts/Brain/Info70").ActiveSelf());
     EXPECT_TRUE(AllShown("Texts", true));
     EXPECT_TRUE(AllShown("Symbols", false));
     ASSERT_EQ(KnowledgeParent().ChildCount(), 1u);
@@ -67,7 +67,7 @@ TEST_F(BrainPanelTest, LevelFourEndsWithTheFullBrainAndNoSymbols) {
     stats->checkStates();
     EXPECT_TRUE(AllShown("Texts", true));
     EXPECT_TRUE(AllShown("Symbols", false));
-    EXPECT_EQ(At("/Texts/Brain/Info70").GetComponent<Image>()->picture, stats->brain100);
+    EXPECT_EQ(Object("/Texts/Brain/Info70").GetComponent<Image>()->picture, stats->brain100);
     ASSERT_EQ(KnowledgeParent().ChildCount(), 3u);
     EXPECT_EQ(KnowledgeTexts(2)[0], "Now that you use 100% of your brain");
     EXPECT_TRUE(stats->knowdledge && stats->knowdledge2 && stats->knowdledge3);

@@ -1,5 +1,4 @@
 #include "CharacterFixture.h"
-#include "support/SceneFiles.h"
 
 #include <set>
 
@@ -44,24 +43,16 @@ TEST_F(CharacterRecordTest, ResetOnlyWritesItsLine) {
     EXPECT_EQ(services.log.Lines().back(), "reset");
 }
 
-TEST(CharacterSceneTest, SceneMayGiveAnyFieldAStartingValue) {
-    TestServices services;
-    ComponentRegistry registry;
-    DumpRegistry dumps;
-    RegisterGameComponents(registry, dumps);
-    SceneFiles files;
-    const std::string path = files.Write(
-        "screen.json",
-        R"({"objects": [{"name": "C", "components": [{"type": "NewAnatolianStats", "money": 12, "isSmoking": true,
+using CharacterSceneTest = GameScreenFixture;
+
+TEST_F(CharacterSceneTest, SceneMayGiveAnyFieldAStartingValue) {
+    Open(R"({"objects": [{"name": "C", "components": [{"type": "NewAnatolianStats", "money": 12, "isSmoking": true,
             "leftFoodStokDay": 2.5, "fail": "Nope"}]}]})");
-    Runtime runtime(services.all, registry, {path});
-    runtime.OpenScreen(0);
-    const auto& stats = *runtime.FindComponent<NewAnatolianStats>();
-    EXPECT_EQ(stats.money, 12);
-    EXPECT_TRUE(stats.isSmoking);
-    EXPECT_FLOAT_EQ(stats.leftFoodStokDay, 2.5f);
-    EXPECT_EQ(stats.fail, "Nope");
-    EXPECT_EQ(stats.energy, 65);
+    EXPECT_EQ(stats->money, 12);
+    EXPECT_TRUE(stats->isSmoking);
+    EXPECT_FLOAT_EQ(stats->leftFoodStokDay, 2.5f);
+    EXPECT_EQ(stats->fail, "Nope");
+    EXPECT_EQ(stats->energy, 65);
 }
 
 } // namespace

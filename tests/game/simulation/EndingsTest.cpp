@@ -155,7 +155,7 @@ TEST_F(EndGameTest, KillEndsTheGameByDeath) {
 TEST_F(EndGameTest, WithoutAnEndTheScreenShowsButTheGameGoesOn) {
     StartGame();
     stats->endGame();
-    EXPECT_TRUE(At("/Texts/EndScreen").ActiveSelf());
+    EXPECT_TRUE(Object("/Texts/EndScreen").ActiveSelf());
     EXPECT_FALSE(stats->isEnded);
     EXPECT_TRUE(services.preferences.HasKey("Started"));
 }

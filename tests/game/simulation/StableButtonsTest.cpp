@@ -11,26 +11,13 @@ struct LanguageCase {
     int flag;
 };
 
-class LanguageFlagTest : public testing::TestWithParam<LanguageCase> {
-protected:
-    ~LanguageFlagTest() override { StableButtons::language = 0; }
-};
+class LanguageFlagTest : public GameScreenFixture,
+                         public testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(LanguageFlagTest, CreationTakesTheSystemLanguage) {
-    TestServices doubles;
-    FixedLanguage language{GetParam().systemLanguage};
-    Services services{doubles.clock,      doubles.random,        doubles.log, doubles.preferences,
-                      doubles.dataFolder, doubles.notifications, language,    doubles.audio};
-    ComponentRegistry registry;
-    DumpRegistry dumps;
-    RegisterGameComponents(registry, dumps);
-    SceneFiles files;
-    const std::string screen =
-        files.Write("screen.json",
-                    R"({"objects": [{"name": "S", "components": [{"type": "StableButtons"}]}]})");
+    services.language = FixedLanguage(GetParam().systemLanguage);
     StableButtons::language = 7;
-    Runtime runtime(services, registry, {screen});
-    runtime.OpenScreen(0);
+    Open(R"({"objects": [{"name": "S", "components": [{"type": "StableButtons"}]}]})");
     EXPECT_EQ(StableButtons::language, GetParam().flag);
 }
 
@@ -39,29 +26,29 @@ INSTANTIATE_TEST_SUITE_P(Phones, LanguageFlagTest,
                                          LanguageCase{"de", 0}));
 
 TEST_F(StableButtonsTest, MaskGoesOnOnlyWithStockAndUsesNone) {
-    GameObject& button = At("/ToDoPanel/MaskButton");
+    GameObject& button = Object("/ToDoPanel/MaskButton");
     stats->MasknGloves = 0;
     runtime->Click(button);
     EXPECT_FALSE(stats->isGlovesNMaskOn);
     EXPECT_EQ(button.GetComponent<Image>()->picture, "todo_mask_off.svg");
-    EXPECT_FALSE(At("/Room/Tevik/Mask").ActiveSelf());
+    EXPECT_FALSE(Object("/Room/Tevik/Mask").ActiveSelf());
 
     stats->MasknGloves = 1;
     runtime->Click(button);
     EXPECT_TRUE(stats->isGlovesNMaskOn);
     EXPECT_EQ(stats->MasknGloves, 1);
     EXPECT_EQ(button.GetComponent<Image>()->picture, "todo_mask_on.svg");
-    EXPECT_TRUE(At("/Room/Tevik/Mask").ActiveSelf());
+    EXPECT_TRUE(Object("/Room/Tevik/Mask").ActiveSelf());
 
     stats->MasknGloves = 0;
     runtime->Click(button);
     EXPECT_FALSE(stats->isGlovesNMaskOn);
     EXPECT_EQ(button.GetComponent<Image>()->picture, "todo_mask_off.svg");
-    EXPECT_FALSE(At("/Room/Tevik/Mask").ActiveSelf());
+    EXPECT_FALSE(Object("/Room/Tevik/Mask").ActiveSelf());
 }
 
 TEST_F(StableButtonsTest, InfoButtonComesWithResearchAndStays) {
-    GameObject& infoButton = At("/Texts/Brain/Info70");
+    GameObject& infoButton = Object("/Texts/Brain/Info70");
     stats->UpdateStatusList();
     EXPECT_FALSE(infoButton.ActiveSelf());
     stats->research2 = true;

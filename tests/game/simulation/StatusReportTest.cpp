@@ -14,9 +14,9 @@ class StatusReportTest : public CharacterFixture {
 protected:
     // Runs one evaluation and returns how many pop-ups it opened.
     int Evaluate() {
-        const auto before = PopUps().size();
+        const auto before = OpenPopUps().size();
         stats->UpdateStatusList();
-        return static_cast<int>(PopUps().size() - before);
+        return static_cast<int>(OpenPopUps().size() - before);
     }
     // How many info-page slots show this line.
     int Lines(const std::string& line) {

@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/runtime/DumpRegistry.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Label.h"
-#include "game/GameComponents.h"
-#include "game/screens/StableButtons.h"
-#include "game/simulation/NewAnatolianStats.h"
-#include "game/todolist/ToDoManager.h"
-#include "support/TestServices.h"
+#include "support/GameScreenFixture.h"
+
+#include <algorithm>
 
 namespace tevik {
 namespace {
@@ -34,47 +28,27 @@ constexpr Page kPages[] = {
 
 constexpr const char* kQuestion = "/Texts/PopUps/DifficultyQuestion";
 
-// The game's own screens, played the way a player does: press buttons by path and run frames.
-class MainScreen : public testing::Test {
+// The game's own screens on a phone set to a language, played the way a player does: tap
+// buttons by path and run frames.
+class MainScreen : public test::GameScreenFixture {
 protected:
-    void Open(const char* languageCode) {
+    // Opens the shipped main screen on a phone set to this language.
+    void OpenInLanguage(const char* languageCode) {
         services.language = FixedLanguage(languageCode);
-        RegisterGameComponents(registry, dumps);
-        runtime = std::make_unique<Runtime>(
-            services.all, registry,
-            std::vector<std::string>{TEVIK_ASSET_DIR "/scenes/start.json",
-                                     TEVIK_ASSET_DIR "/scenes/main.json"});
-        runtime->OpenScreen(1);
-        manager = runtime->FindComponent<ToDoManager>();
-        stats = runtime->FindComponent<NewAnatolianStats>();
+        UseShippedScreens();
+        OpenScreen(kMainScreen);
     }
-    ~MainScreen() override { StableButtons::language = 0; }
-
-    void Frame() { runtime->RunFrame(1.0f / 60.0f); }
-    void Press(const std::string& path) {
-        GameObject* object = runtime->Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        ASSERT_TRUE(runtime->Click(*object)) << path;
+    // Presses the button at the path and runs the frame after it.
+    void Tap(const std::string& path) {
+        Press(path);
         Frame();
     }
-    std::string TextAt(const std::string& path) {
-        GameObject* object = runtime->Find(path);
-        Label* label = object ? object->GetComponentInChildren<Label>() : nullptr;
-        if (!label) ADD_FAILURE() << "no label at " << path;
-        return label ? label->text : std::string();
-    }
-    test::TestServices services;
-    ComponentRegistry registry;
-    DumpRegistry dumps;
-    std::unique_ptr<Runtime> runtime;
-    ToDoManager* manager = nullptr;
-    NewAnatolianStats* stats = nullptr;
 };
 
 // A new game in the language of the phone.
 class NewGameTest : public MainScreen, public testing::WithParamInterface<const char*> {
 protected:
-    NewGameTest() { Open(GetParam()); }
+    NewGameTest() { OpenInLanguage(GetParam()); }
 
     bool Turkish() const { return std::string(GetParam()) == "tr"; }
     // The names of the tutorial pages on show now.
@@ -94,7 +68,7 @@ protected:
             EXPECT_EQ(TextAt(path + "/Title"), Turkish() ? page.titleTr : page.titleEn);
             EXPECT_FALSE(TextAt(path + "/Body").empty());
             EXPECT_EQ(TextAt(path + "/Button"), Turkish() ? "Anladım!" : "Got It!");
-            Press(path + "/Button");
+            Tap(path + "/Button");
         }
     }
 };
@@ -127,7 +101,7 @@ TEST_P(NewGameTest, TheClockWaitsForTheAnswerWhichStartsTheGame) {
     EXPECT_FALSE(services.preferences.HasKey("Started"));
 
     const int lungBefore = stats->lungHealth;
-    Press(std::string(kQuestion) + "/Yes Button");
+    Tap(std::string(kQuestion) + "/Yes Button");
 
     EXPECT_EQ(runtime->Find(kQuestion), nullptr);
     EXPECT_TRUE(manager->Owner().ActiveSelf());
@@ -141,7 +115,7 @@ TEST_P(NewGameTest, TheClockWaitsForTheAnswerWhichStartsTheGame) {
 TEST_P(NewGameTest, NormalMakesANonSmoker) {
     Frame();
     ReadTheTutorial();
-    Press(std::string(kQuestion) + "/No Button");
+    Tap(std::string(kQuestion) + "/No Button");
 
     EXPECT_EQ(services.preferences.GetInt("Started"), 1);
     EXPECT_FALSE(stats->isSmoking);
@@ -153,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, NewGameTest, testing::Values("en", "tr")
 class DaysAndRestartTest : public MainScreen {
 protected:
     DaysAndRestartTest() {
-        Open("en");
+        OpenInLanguage("en");
         Frame();
     }
     bool Shown(const char* day) {

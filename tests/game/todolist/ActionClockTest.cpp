@@ -22,11 +22,11 @@ protected:
 
 TEST_F(ActionClockTest, ActionCompletesOnlyOnceItsFinishTimeHasPassed) {
     Running({Actions::kt3Music, Actions::kt6ReadingBook});
-    clock.Set(At(10, 30));
+    services.clock.Set(At(10, 30));
     Frame();
     EXPECT_EQ(List().size(), 2u) << "equal to now is not due";
 
-    clock.Set(At(10, 30).AddTicks(1));
+    services.clock.Set(At(10, 30).AddTicks(1));
     Frame();
     ASSERT_EQ(List().size(), 1u);
     EXPECT_EQ(List()[0]->actualAction, Actions::kt6ReadingBook);
@@ -35,7 +35,7 @@ TEST_F(ActionClockTest, ActionCompletesOnlyOnceItsFinishTimeHasPassed) {
 
 TEST_F(ActionClockTest, OverdueActionsCompleteOnePerFrameAndTheEmptiedListTakesAnIdleAction) {
     Running({Actions::kt3Music, Actions::kt6ReadingBook, Actions::kt5PlayingGames});
-    clock.Set(At(12, 0));
+    services.clock.Set(At(12, 0));
     const int stepsBefore = stats->daysCount;
 
     Frame();
@@ -43,7 +43,7 @@ TEST_F(ActionClockTest, OverdueActionsCompleteOnePerFrameAndTheEmptiedListTakesA
     EXPECT_EQ(List()[0]->actualAction, Actions::kt6ReadingBook);
     Frame();
     EXPECT_EQ(List()[0]->actualAction, Actions::kt5PlayingGames);
-    EXPECT_TRUE(notifications.Scheduled().empty()) << "completions alone do not re-plan";
+    EXPECT_TRUE(services.notifications.Scheduled().empty()) << "completions alone do not re-plan";
     Frame();
 
     EXPECT_EQ(stats->daysCount - stepsBefore, 3);
@@ -51,14 +51,14 @@ TEST_F(ActionClockTest, OverdueActionsCompleteOnePerFrameAndTheEmptiedListTakesA
     ASSERT_EQ(List().size(), 1u);
     EXPECT_EQ(List()[0]->actualAction, Actions::kt2KillingTime);
     EXPECT_EQ(List()[0]->finishTime, At(12, 30));
-    ASSERT_EQ(notifications.Scheduled().size(), 1u);
-    EXPECT_EQ(notifications.Scheduled()[0].content.fireTime, At(12, 30));
+    ASSERT_EQ(services.notifications.Scheduled().size(), 1u);
+    EXPECT_EQ(services.notifications.Scheduled()[0].content.fireTime, At(12, 30));
 }
 
 TEST_F(ActionClockTest, AfterTheEndTheLeftActionsStillCompleteButTheListIsNotRefilled) {
     Running({Actions::kt3Music, Actions::kt6ReadingBook, Actions::kt5PlayingGames});
     stats->isEnded = true;
-    clock.Set(At(12, 0));
+    services.clock.Set(At(12, 0));
     const int stepsBefore = stats->daysCount;
     for (int i = 0; i < 5; ++i)
         Frame();
@@ -73,20 +73,20 @@ TEST_F(ActionClockTest, MaskComesOffWhenNoneWasEverUsed) {
     stats->isGlovesNMaskOn = true;
     stats->hadMasknGloves = 0;
     stats->MasknGloves = 2;
-    clock.Set(At(11, 0));
+    services.clock.Set(At(11, 0));
     Frame();
 
     EXPECT_FALSE(stats->isGlovesNMaskOn);
     EXPECT_FALSE(Object("/Room/Tevik/Mask").ActiveSelf());
     EXPECT_EQ(Object("/ToDoPanel/MaskButton").GetComponent<Image>()->picture, "todo_mask_off.svg");
-    EXPECT_EQ(LabelText("/ToDoPanel/MaskButton/Count"), "x2");
+    EXPECT_EQ(TextAt("/ToDoPanel/MaskButton/Count"), "x2");
 }
 
 TEST_F(ActionClockTest, MaskStaysOnOnceOneWasUsed) {
     Running({Actions::kt3Music, Actions::kt6ReadingBook});
     stats->isGlovesNMaskOn = true;
     stats->hadMasknGloves = 1;
-    clock.Set(At(11, 0));
+    services.clock.Set(At(11, 0));
     Frame();
 
     EXPECT_TRUE(stats->isGlovesNMaskOn);
@@ -98,8 +98,8 @@ TEST_F(ActionClockTest, LongFrameChangesTheIdleAnimationOnce) {
     Running({Actions::kt3Music});
     auto* animator = Object("/Room/Tevik").GetComponent<Animator>();
     manager->randomAnimCooldown = 1.0f;
-    random.QueueInt(1);
-    random.QueueFloat(7.5f);
+    services.random.QueueInt(1);
+    services.random.QueueFloat(7.5f);
     Frame(30.0f);
 
     EXPECT_FALSE(animator->GetBool("Animation1"));
@@ -107,7 +107,7 @@ TEST_F(ActionClockTest, LongFrameChangesTheIdleAnimationOnce) {
     EXPECT_FALSE(animator->GetBool("Animation3"));
     EXPECT_EQ(animator->CurrentState(), "Idle2");
     EXPECT_FLOAT_EQ(manager->randomAnimCooldown, 7.5f);
-    EXPECT_EQ(random.Pending(), 0u);
+    EXPECT_EQ(services.random.Pending(), 0u);
 
     Frame(1.0f);
     EXPECT_FLOAT_EQ(manager->randomAnimCooldown, 6.5f) << "no draw while time is left";
@@ -115,18 +115,18 @@ TEST_F(ActionClockTest, LongFrameChangesTheIdleAnimationOnce) {
 
 TEST_F(ActionClockTest, BackKeyCompletesTheDueActionFirstThenQuits) {
     Running({Actions::kt3Music, Actions::kt6ReadingBook});
-    clock.Set(At(10, 45));
+    services.clock.Set(At(10, 45));
     runtime->PressBack();
     Frame();
 
     EXPECT_EQ(List().size(), 1u);
     EXPECT_TRUE(runtime->QuitRequested());
-    EXPECT_EQ(log.Lines().back(), "called method: Applican Quit ");
+    EXPECT_EQ(services.log.Lines().back(), "called method: Applican Quit ");
 }
 
 TEST_F(ActionClockTest, NewGameListStaysEmptyFrameAfterFrame) {
     OpenAndStart();
-    clock.Set(At(18, 0));
+    services.clock.Set(At(18, 0));
     for (int i = 0; i < 3; ++i)
         Frame();
     EXPECT_TRUE(List().empty());

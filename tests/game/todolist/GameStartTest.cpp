@@ -16,23 +16,23 @@ TEST_F(GameStartTest, NewGameStartsFromAnEmptyListAndStillRegistersTheChannel) {
     EXPECT_TRUE(List().empty());
     EXPECT_NE(SharedList().actions, leftOver) << "a new game stores a new list object";
     EXPECT_EQ(LogCount("Entered"), 0) << "nothing is caught up";
-    ASSERT_EQ(notifications.Channels().size(), 1u);
-    const auto& channel = notifications.Channels().front();
+    ASSERT_EQ(services.notifications.Channels().size(), 1u);
+    const auto& channel = services.notifications.Channels().front();
     EXPECT_EQ(channel.id, "FirstChannel");
     EXPECT_EQ(channel.name, "Action Finish Channel");
     EXPECT_EQ(channel.description, "Action Finish Description");
     EXPECT_EQ(channel.importance, 3);
     EXPECT_EQ(manager->adWatchedTime, At(10, 0));
-    EXPECT_EQ(LabelText("/ToDoPanel/Sleep8"), "8 Hours");
-    EXPECT_EQ(LabelText("/ToDoPanel/Sleep4"), "4 Hours");
+    EXPECT_EQ(TextAt("/ToDoPanel/Sleep8"), "8 Hours");
+    EXPECT_EQ(TextAt("/ToDoPanel/Sleep4"), "4 Hours");
     EXPECT_EQ(Object("/ToDoPanel/Title").GetComponent<Image>()->picture, "todo_title_en.svg");
 }
 
 TEST_F(GameStartTest, TurkishPhoneLabelsTheSleepButtonsAndTitleInTurkish) {
-    language = FixedLanguage("tr");
+    services.language = FixedLanguage("tr");
     OpenAndStart();
-    EXPECT_EQ(LabelText("/ToDoPanel/Sleep8"), "8 Saat");
-    EXPECT_EQ(LabelText("/ToDoPanel/Sleep4"), "4 Saat");
+    EXPECT_EQ(TextAt("/ToDoPanel/Sleep8"), "8 Saat");
+    EXPECT_EQ(TextAt("/ToDoPanel/Sleep4"), "4 Saat");
     EXPECT_EQ(Object("/ToDoPanel/Title").GetComponent<Image>()->picture, "todo_title_tr.svg");
 }
 
@@ -41,7 +41,7 @@ TEST_F(GameStartTest, ContinuationAppliesTheFinishedActionsInOrderAndKeepsTheRes
     Saved(Actions::kt3Music, At(9, 0));
     Saved(Actions::kt6ReadingBook, At(9, 30));
     Saved(Actions::kt5PlayingGames, At(10, 0));
-    Open();
+    OpenMain();
     const int stepsBefore = stats->daysCount;
     Frame();
 
@@ -55,10 +55,10 @@ TEST_F(GameStartTest, ContinuationAppliesTheFinishedActionsInOrderAndKeepsTheRes
 
 TEST_F(GameStartTest, AbsenceFilledWithIdlePassesAndAnIdleActionPartwayDone) {
     GameUnderWay();
-    clock.Set(At(11, 35));
+    services.clock.Set(At(11, 35));
     Saved(Actions::kt3Music, At(9, 30));
     Saved(Actions::kt6ReadingBook, At(10, 0));
-    Open();
+    OpenMain();
     const int stepsBefore = stats->daysCount;
     Frame();
 
@@ -77,7 +77,7 @@ TEST_F(GameStartTest, AbsenceFilledWithIdlePassesAndAnIdleActionPartwayDone) {
 
 TEST_F(GameStartTest, ClockSetBackLeavesAnOverdueIdleActionThatTheFirstFrameCompletes) {
     GameUnderWay();
-    Open();
+    OpenMain();
     const int stepsBefore = stats->daysCount;
     manager->lastEventTime = At(10, 45, 30);
     Frame();
@@ -93,7 +93,7 @@ TEST_F(GameStartTest, ClockSetBackLeavesAnOverdueIdleActionThatTheFirstFrameComp
 
 TEST_F(GameStartTest, EmptyListWithoutAnyPastEventWaitsForThePlayer) {
     GameUnderWay();
-    Open();
+    OpenMain();
     for (int i = 0; i < 3; ++i)
         Frame();
     EXPECT_TRUE(List().empty());
@@ -105,7 +105,7 @@ TEST_F(GameStartTest, GameEndingDuringTheCatchUpStopsTheStart) {
     Saved(Actions::kt3Music, At(9, 0));
     Saved(Actions::kt6ReadingBook, At(9, 30));
     Saved(Actions::kt5PlayingGames, At(10, 30));
-    Open();
+    OpenMain();
     stats->isEnded = true;
     Frame();
 
@@ -114,7 +114,8 @@ TEST_F(GameStartTest, GameEndingDuringTheCatchUpStopsTheStart) {
     ASSERT_EQ(List().size(), 1u);
     EXPECT_EQ(List()[0]->actualAction, Actions::kt5PlayingGames);
     EXPECT_EQ(LogCount("Entered"), 1);
-    EXPECT_TRUE(notifications.Channels().empty()) << "the start ended before the channel step";
+    EXPECT_TRUE(services.notifications.Channels().empty())
+        << "the start ended before the channel step";
 }
 
 // The room by the action in progress and the character's health.

@@ -21,10 +21,10 @@ protected:
             manager->AddToList(Actions::kt3Music);
     }
     DateTime PendingNotificationTime() {
-        EXPECT_EQ(notifications.Scheduled().size(), 1u);
-        return notifications.Scheduled().empty()
+        EXPECT_EQ(services.notifications.Scheduled().size(), 1u);
+        return services.notifications.Scheduled().empty()
                    ? DateTime()
-                   : notifications.Scheduled().back().content.fireTime;
+                   : services.notifications.Scheduled().back().content.fireTime;
     }
 };
 
@@ -36,12 +36,12 @@ TEST_F(ListEditingTest, FirstAdditionFinishesOneActionLengthFromNow) {
     EXPECT_EQ(added.finishTimeString, "10/30/00") << "English joins with its date separator";
     EXPECT_FALSE(added.AddictionAction);
     EXPECT_EQ(PendingNotificationTime(), At(10, 30));
-    EXPECT_EQ(notifications.Scheduled().back().content.title, "Actions are done");
-    EXPECT_EQ(notifications.Scheduled().back().channelId, "FirstChannel");
+    EXPECT_EQ(services.notifications.Scheduled().back().content.title, "Actions are done");
+    EXPECT_EQ(services.notifications.Scheduled().back().channelId, "FirstChannel");
 }
 
 TEST_F(ListEditingTest, TurkishCultureJoinsTheFinishTextWithItsOwnSeparator) {
-    language = FixedLanguage("tr");
+    services.language = FixedLanguage("tr");
     manager->AddToList(Actions::kt3Music);
     EXPECT_EQ(List()[0]->finishTimeString, "10.30.00");
 }
@@ -49,7 +49,7 @@ TEST_F(ListEditingTest, TurkishCultureJoinsTheFinishTextWithItsOwnSeparator) {
 TEST_F(ListEditingTest, AdditionFollowsTheLastActionWhetherItEndedOrNot) {
     manager->AddToList(Actions::kt3Music);
     manager->AddToList(Actions::kt6ReadingBook);
-    clock.Set(At(12, 0));
+    services.clock.Set(At(12, 0));
     manager->AddToList(Actions::kt5PlayingGames);
     EXPECT_EQ(List()[2]->finishTime, At(11, 30));
     EXPECT_EQ(PendingNotificationTime(), At(11, 30));
@@ -88,14 +88,14 @@ TEST_F(ListEditingTest, RemovingTheActionInProgressRestartsItsSuccessorFromNow) 
     manager->AddToList(Actions::kt3Music);
     manager->AddToList(Actions::kt6ReadingBook);
     manager->AddToList(Actions::kt5PlayingGames);
-    clock.Set(At(10, 10));
+    services.clock.Set(At(10, 10));
     Press("/ToDoPanel/Slot0/Remove");
 
     ASSERT_EQ(Actions_(), (std::vector{Actions::kt6ReadingBook, Actions::kt5PlayingGames}));
     EXPECT_EQ(List()[0]->finishTime, At(10, 40));
     EXPECT_EQ(List()[1]->finishTime, At(11, 10));
     EXPECT_EQ(List()[0]->finishTimeString, "3/14/2026 10:40:00 AM") << "the default text form";
-    const auto& lines = log.Lines();
+    const auto& lines = services.log.Lines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "3/14/2026 11:10:00 AM") << "re-timed successors are logged";
     EXPECT_TRUE(lines.back().starts_with("saved")) << "then the edit is saved";
@@ -106,7 +106,7 @@ TEST_F(ListEditingTest, RemovingALaterActionPullsTheRestForward) {
     manager->AddToList(Actions::kt3Music);
     manager->AddToList(Actions::kt6ReadingBook);
     manager->AddToList(Actions::kt5PlayingGames);
-    clock.Set(At(10, 10));
+    services.clock.Set(At(10, 10));
     Press("/ToDoPanel/Slot1/Remove");
 
     ASSERT_EQ(Actions_(), (std::vector{Actions::kt3Music, Actions::kt5PlayingGames}));
@@ -126,7 +126,7 @@ TEST_F(ListEditingTest, RemovingTheLastActionMovesTheNotificationBack) {
 
 TEST_F(ListEditingTest, LoneActionGivesWayToTheIdleActionWhichCannotBeRemoved) {
     manager->AddToList(Actions::kt3Music);
-    clock.Set(At(10, 20));
+    services.clock.Set(At(10, 20));
     manager->RemoveFromList(0);
     ASSERT_EQ(Actions_(), (std::vector{Actions::kt2KillingTime}));
     EXPECT_EQ(List()[0]->finishTime, At(10, 50));
@@ -138,22 +138,22 @@ TEST_F(ListEditingTest, LoneActionGivesWayToTheIdleActionWhichCannotBeRemoved) {
 TEST_F(ListEditingTest, PlacesOutsideTheListChangeNothing) {
     manager->AddToList(Actions::kt3Music);
     manager->AddToList(Actions::kt6ReadingBook);
-    const auto scheduledBefore = notifications.Scheduled().size();
+    const auto scheduledBefore = services.notifications.Scheduled().size();
     for (int place : {-1, 2, 7})
         manager->RemoveFromList(place);
     EXPECT_EQ(List().size(), 2u);
-    EXPECT_EQ(notifications.Scheduled().size(), scheduledBefore);
+    EXPECT_EQ(services.notifications.Scheduled().size(), scheduledBefore);
 }
 
 TEST_F(ListEditingTest, AddictionInsertsCompelledActionsThatCannotBeRemoved) {
     stats->musicAddiction2 = true;
-    random.QueueInt(16); // no insertion: 16 is below the 3-in-20 band
+    services.random.QueueInt(16); // no insertion: 16 is below the 3-in-20 band
     manager->AddToList(Actions::kt6ReadingBook);
     EXPECT_EQ(Actions_(), (std::vector{Actions::kt6ReadingBook}));
     EXPECT_EQ(manager->AddictedActions, (std::vector{Actions::kt3Music, Actions::kt4MusicPlus}));
 
-    random.QueueInt(17); // insertion
-    random.QueueInt(3);  // index into four candidates: two copies of each music action
+    services.random.QueueInt(17); // insertion
+    services.random.QueueInt(3);  // index into four candidates: two copies of each music action
     manager->AddToList(Actions::kt5PlayingGames);
     ASSERT_EQ(Actions_(), (std::vector{Actions::kt6ReadingBook, Actions::kt5PlayingGames,
                                        Actions::kt4MusicPlus}));
@@ -162,18 +162,18 @@ TEST_F(ListEditingTest, AddictionInsertsCompelledActionsThatCannotBeRemoved) {
     EXPECT_TRUE(List()[2]->AddictionAction);
     EXPECT_EQ(List()[2]->finishTime, At(11, 30));
     EXPECT_EQ(PendingNotificationTime(), At(11, 30));
-    EXPECT_EQ(random.Pending(), 0u);
+    EXPECT_EQ(services.random.Pending(), 0u);
 
     manager->RemoveFromList(2);
     EXPECT_EQ(List().size(), 3u);
 }
 
 TEST_F(ListEditingTest, WithoutAddictionsNoDrawIsMade) {
-    random.QueueInt(19);
+    services.random.QueueInt(19);
     for (int i = 0; i < 5; ++i)
         manager->AddToList(Actions::kt3Music);
     EXPECT_EQ(List().size(), 5u);
-    EXPECT_EQ(random.Pending(), 1u);
+    EXPECT_EQ(services.random.Pending(), 1u);
 }
 
 TEST_F(ListEditingTest, RandomAddictionActionByCandidateCount) {
@@ -182,7 +182,7 @@ TEST_F(ListEditingTest, RandomAddictionActionByCandidateCount) {
     EXPECT_EQ(manager->RandomAddictionAction(), Actions::sc5Smoking);
     manager->AddictedActions = {Actions::kt1Chat, Actions::kt7SocialMedia,
                                 Actions::news2Television};
-    random.QueueInt(2);
+    services.random.QueueInt(2);
     EXPECT_EQ(manager->RandomAddictionAction(), Actions::news2Television);
 }
 
@@ -213,8 +213,8 @@ TEST_F(ListEditingTest, InterstitialTimerStandsStillWhenSwitchedOff) {
 TEST_F(ListEditingTest, TurkishNotificationText) {
     StableButtons::language = 1;
     manager->AddToList(Actions::kt3Music);
-    EXPECT_EQ(notifications.Scheduled().back().content.title, "Eylemler Bitti");
-    EXPECT_EQ(notifications.Scheduled().back().content.text, "Yapacak bir şey kalmadı");
+    EXPECT_EQ(services.notifications.Scheduled().back().content.title, "Eylemler Bitti");
+    EXPECT_EQ(services.notifications.Scheduled().back().content.text, "Yapacak bir şey kalmadı");
 }
 
 } // namespace

@@ -27,14 +27,15 @@ TEST_F(ListEditorToolTest, PanelIsHiddenOutsideDeveloperMode) {
 }
 
 TEST_F(ListEditorToolTest, MovingTheFirstActionNeitherSavesNorReplans) {
-    const auto scheduled = notifications.Scheduled();
+    const auto scheduled = services.notifications.Scheduled();
     Type("90");
     Press(std::string(kInput) + "/EditFirst");
     EXPECT_EQ(List()[0]->finishTime, At(10, 1, 30));
     EXPECT_EQ(List()[1]->finishTime, At(11, 0));
-    EXPECT_EQ(log.Lines().back(), "3/14/2026 10:01:30 AM");
-    ASSERT_EQ(notifications.Scheduled().size(), scheduled.size());
-    EXPECT_EQ(notifications.Scheduled().back().content.fireTime, scheduled.back().content.fireTime);
+    EXPECT_EQ(services.log.Lines().back(), "3/14/2026 10:01:30 AM");
+    ASSERT_EQ(services.notifications.Scheduled().size(), scheduled.size());
+    EXPECT_EQ(services.notifications.Scheduled().back().content.fireTime,
+              scheduled.back().content.fireTime);
 }
 
 TEST_F(ListEditorToolTest, MovingAllLetsTheClockCompleteThemOnConsecutiveFrames) {
@@ -42,9 +43,9 @@ TEST_F(ListEditorToolTest, MovingAllLetsTheClockCompleteThemOnConsecutiveFrames)
     Press(std::string(kInput) + "/EditAll");
     for (const auto& record : List())
         EXPECT_EQ(record->finishTime, At(10, 1));
-    EXPECT_EQ(notifications.Scheduled().back().content.fireTime, At(10, 1));
+    EXPECT_EQ(services.notifications.Scheduled().back().content.fireTime, At(10, 1));
 
-    clock.Set(At(10, 1, 1));
+    services.clock.Set(At(10, 1, 1));
     Frame();
     EXPECT_EQ(List().size(), 2u);
     Frame();
@@ -54,14 +55,14 @@ TEST_F(ListEditorToolTest, MovingAllLetsTheClockCompleteThemOnConsecutiveFrames)
 }
 
 TEST_F(ListEditorToolTest, TextThatIsNotAWholeNumberChangesNothing) {
-    const auto scheduled = notifications.Scheduled().size();
+    const auto scheduled = services.notifications.Scheduled().size();
     for (const char* text : {"abc", "1.5", "12x", " "}) {
         Type(text);
         Press(std::string(kInput) + "/EditFirst");
         Press(std::string(kInput) + "/EditAll");
     }
     EXPECT_EQ(List()[0]->finishTime, At(10, 30));
-    EXPECT_EQ(notifications.Scheduled().size(), scheduled);
+    EXPECT_EQ(services.notifications.Scheduled().size(), scheduled);
 }
 
 TEST_F(ListEditorToolTest, EmptyFieldStillReplansWhenMovingAll) {
@@ -70,7 +71,7 @@ TEST_F(ListEditorToolTest, EmptyFieldStillReplansWhenMovingAll) {
     Press(std::string(kInput) + "/EditFirst");
     Press(std::string(kInput) + "/EditAll");
     EXPECT_EQ(List()[0]->finishTime, At(10, 30));
-    EXPECT_EQ(notifications.Scheduled().back().content.fireTime, At(11, 0));
+    EXPECT_EQ(services.notifications.Scheduled().back().content.fireTime, At(11, 0));
 }
 
 TEST(WholeNumberText, ReadsSignedDecimalsWithSurroundingBlanks) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/services/DataFolder.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace tevik::test {
+
+// The test folder with one more fault: chosen reads of one file (counted from 1) fail with a
+// disk error, as a passing fault of the storage would.
+class FlakyFolder final : public DataFolder {
+public:
+    explicit FlakyFolder(DataFolder& inner) : inner_(inner) {}
+
+    // Makes these reads of the file at the path fail, counted from 1.
+    void FailReads(std::string path, std::set<int> readNumbers) {
+        failingPath_ = std::move(path);
+        failingReads_ = std::move(readNumbers);
+    }
+
+    std::string PathText() const override { return inner_.PathText(); }
+    void Replace(const std::string& path, const Bytes& bytes) override {
+        inner_.Replace(path, bytes);
+    }
+    Bytes Read(const std::string& path) const override {
+        if (path == failingPath_ && failingReads_.contains(++reads_)) {
+            throw FileError(FileError::Reason::Io, path, "cannot read: Input/output error");
+        }
+        return inner_.Read(path);
+    }
+    bool Exists(const std::string& path) const override { return inner_.Exists(path); }
+    void Delete(const std::string& path) override { inner_.Delete(path); }
+    std::string KeepAside(const std::string& path) override { return inner_.KeepAside(path); }
+
+private:
+    DataFolder& inner_;
+    std::string failingPath_;
+    std::set<int> failingReads_;
+    mutable int reads_ = 0;
+};
+
+} // namespace tevik::test
