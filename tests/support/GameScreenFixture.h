@@ -74,6 +74,12 @@ protected:
     }
     // Builds the runtime over this one scene text and opens it.
     Runtime& Open(const std::string& screen) { return OpenScreens({screen}); }
+    // A scene part with a switched-off controller, for screens opened without the list's own
+    // files: the texts' end screen wires its restart button to it.
+    static constexpr const char* kInactiveController = R"({"objects": [
+        {"name": "Controller", "active": false, "components": [{"type": "ToDoManager", "doList": "ToDoList",
+                                                               "actionMinutes": 30}]}]})";
+
     // Opens a screen made of these named files (text each), included in this order.
     Runtime& OpenParts(const std::vector<std::pair<std::string, std::string>>& parts) {
         nlohmann::json include = nlohmann::json::array();

@@ -21,7 +21,8 @@ public:
 
 protected:
     CharacterFixture() {
-        OpenParts({{"standins.json", kStandIns},
+        OpenParts({{"controller.json", kInactiveController},
+                   {"standins.json", kStandIns},
                    {"character.json", ShippedMainFile("character.json")},
                    {"texts.json", ShippedMainFile("texts.json")}});
         // Tests count every pop-up an evaluation opens, so the cap must not drop any.
@@ -58,8 +59,6 @@ protected:
 
 private:
     static constexpr const char* kStandIns = R"({"objects": [
-        {"name": "Controller", "active": false, "components": [{"type": "ToDoManager", "doList": "ToDoList",
-                                                           "actionMinutes": 30}]},
         {"name": "Room", "children": [{"name": "Tevik", "children": [{"name": "Mask", "active": false}]}]},
         {"name": "ToDoPanel", "children": [{"name": "MaskButton", "components": [
             {"type": "Image", "picture": "todo_mask_off.svg"},

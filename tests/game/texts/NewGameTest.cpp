@@ -147,11 +147,12 @@ TEST_F(DaysAndRestartTest, OnlyTheLastDayShownStaysShown) {
     EXPECT_FALSE(Shown("Day2"));
 }
 
-TEST_F(DaysAndRestartTest, RestartEmptiesTheListAndOpensTheStartScreen) {
+TEST_F(DaysAndRestartTest, TheEndScreensButtonRestarts) {
     services.preferences.SetInt("Started", 1);
     manager->AddToList(Actions::kt3Music);
     const auto list = manager->doList;
-    manager->Restart();
+    runtime->Find("/Texts/EndScreen")->SetActive(true);
+    Press("/Texts/EndScreen/Restart");
 
     EXPECT_TRUE(list->actions->empty());
     EXPECT_FALSE(services.preferences.HasKey("Started"));

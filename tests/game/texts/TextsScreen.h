@@ -10,7 +10,8 @@ namespace tevik::test {
 class TextsScreen : public GameScreenFixture {
 protected:
     TextsScreen() {
-        OpenParts({{"character.json", R"({"objects": [{"name": "Character",
+        OpenParts({{"controller.json", kInactiveController},
+                   {"character.json", R"({"objects": [{"name": "Character",
                        "components": [{"type": "NewAnatolianStats"}]}]})"},
                    {"texts.json", ShippedMainFile("texts.json")}});
     }
