@@ -1,6 +1,7 @@
 #include "apps/desktop/DesktopInput.h"
 
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/InputField.h"
 
 #include <SDL.h>
 
@@ -44,6 +45,9 @@ bool DesktopInput::Handle(const SDL_Event& event) {
         return true;
     case SDL_KEYDOWN:
         return HandleKey(event);
+    case SDL_TEXTINPUT:
+        if (InputField* field = runtime_.TextEntry()) field->Append(event.text.text);
+        return true;
     case SDL_WINDOWEVENT:
         return HandleWindow(event);
     case SDL_APP_WILLENTERBACKGROUND:
@@ -68,10 +72,20 @@ void DesktopInput::Release(Vec2 point) {
     if (GameObject* button = taps_.Release(runtime_.Root(), point)) runtime_.Click(*button);
 }
 
-// The back key and the full-screen switch; held keys repeat nothing.
+// The back key, the full-screen switch and the text box's editing keys; held keys repeat
+// nothing but erasing.
 bool DesktopInput::HandleKey(const SDL_Event& event) {
+    InputField* field = runtime_.TextEntry();
+    if (field && event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+        field->EraseLast();
+        return true;
+    }
     if (event.key.repeat) return false;
     switch (event.key.keysym.scancode) {
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+        runtime_.EndTextEntry();
+        return true;
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
         runtime_.PressBack();

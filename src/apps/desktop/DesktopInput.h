@@ -10,7 +10,8 @@ namespace tevik {
 class Runtime;
 
 // Turns the window's input into the runtime's: a tap (mouse button or finger) clicks the
-// topmost button under it when it is let go over the same button it went down on; Escape and
+// topmost button or text box under it when it is let go over the same one it went down on;
+// typed text and Backspace go to the text box that has the keyboard, Enter closes it; Escape and
 // the phone's back key press back; F11 switches to full screen; closing the window ends the
 // game; leaving the foreground suspends it.
 class DesktopInput {

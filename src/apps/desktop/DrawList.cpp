@@ -2,6 +2,7 @@
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/InputField.h"
 #include "engine/scene/Label.h"
 
 #include <bit>
@@ -80,7 +81,8 @@ void DrawList::Add(GameObject& object, const WorldRect& parentRect) {
 GameObject* DrawList::TopmostButtonAt(Vec2 point) const {
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
         if (!item->rect.Contains(point)) continue;
-        if (item->object->GetComponent<Button>()) return item->object;
+        if (item->object->GetComponent<Button>() || item->object->GetComponent<InputField>())
+            return item->object;
         const Image* image = item->object->GetComponent<Image>();
         if (image && image->blocksTaps) return nullptr;
     }

@@ -24,7 +24,8 @@ public:
 
     // The objects to draw, first drawn first.
     const std::vector<DrawItem>& Items() const { return items_; }
-    // The object drawn last that has a button and whose rect holds the point, or nullptr.
+    // The object drawn last that takes taps (a button or a text box) and whose rect holds the
+    // point, or nullptr; a panel that blocks taps hides what lies beneath it.
     GameObject* TopmostButtonAt(Vec2 point) const;
     // A digest of everything the list would put on screen; equal digests draw the same picture.
     std::uint64_t Fingerprint() const;

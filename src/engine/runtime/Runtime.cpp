@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Button.h"
+#include "engine/scene/InputField.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneError.h"
 
@@ -141,10 +142,18 @@ void Runtime::Destroy(GameObject& object) {
 
 bool Runtime::Click(GameObject& object) {
     if (!object.ActiveInHierarchy() || object.PendingDestroy()) return false;
+    if (InputField* field = object.GetComponent<InputField>()) {
+        textEntry_ = field;
+        return true;
+    }
     Button* button = object.GetComponent<Button>();
     if (!button || !button->interactable) return false;
     button->Click();
     return true;
+}
+
+void Runtime::EndTextEntry(const InputField* field) {
+    if (!field || field == textEntry_) textEntry_ = nullptr;
 }
 
 std::vector<Component*> Runtime::ActiveComponents() const {

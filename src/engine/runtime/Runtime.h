@@ -14,6 +14,8 @@
 
 namespace tevik {
 
+class InputField;
+
 // The engine: the platform services, the screens by index, the objects of the open screen and
 // the frame loop. Apps own one and drive it: input first, then RunFrame, then ask whether to
 // quit. Everything runs on one thread.
@@ -65,8 +67,13 @@ public:
     // Input of the coming frame: the back key (Escape on the desktop, the phone's back button).
     void PressBack() { backPressed_ = true; }
     bool BackPressed() const { return backPressed_; }
-    // Taps the button on the object, as a player would; inactive or missing buttons ignore it.
+    // Taps the object as a player would: its button runs, or its text box takes the keyboard.
+    // Returns false for an inactive object or one with neither.
     bool Click(GameObject& object);
+    // The text box that has the keyboard, or nullptr.
+    InputField* TextEntry() const { return textEntry_; }
+    // Takes the keyboard from `field` (from any text box when nullptr).
+    void EndTextEntry(const InputField* field = nullptr);
 
     // Developer mode shows tools a player never sees (the list editor); set by --debug.
     void SetDeveloperMode(bool enabled) { developerMode_ = enabled; }
@@ -121,6 +128,7 @@ private:
     bool backPressed_ = false;
     bool quitRequested_ = false;
     bool developerMode_ = false;
+    InputField* textEntry_ = nullptr;
 };
 
 } // namespace tevik

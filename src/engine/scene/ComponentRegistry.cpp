@@ -5,6 +5,7 @@
 #include "engine/scene/Animator.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/InputField.h"
 #include "engine/scene/Label.h"
 
 namespace tevik {
@@ -15,6 +16,7 @@ ComponentRegistry::ComponentRegistry() {
     Register<Button>("Button");
     Register<Animator>("Animator");
     Register<AudioSource>("AudioSource");
+    Register<InputField>("InputField");
     Operation<Label>("Label", "SetText", [](Label& label, FieldReader& wiring) -> Button::Handler {
         std::string text;
         wiring.Read("arg", text);

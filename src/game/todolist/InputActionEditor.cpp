@@ -4,7 +4,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/FieldReader.h"
-#include "engine/scene/Label.h"
+#include "engine/scene/InputField.h"
 #include "game/todolist/PhoneCulture.h"
 #include "game/todolist/ToDoManager.h"
 
@@ -35,9 +35,9 @@ void InputActionEditor::Awake() {
 }
 
 std::string InputActionEditor::InputText() const {
-    const GameObject* field = Owner().Parent();
-    const Label* label = field ? field->GetComponent<Label>() : nullptr;
-    return label ? label->text : std::string();
+    const GameObject* parent = Owner().Parent();
+    const InputField* field = parent ? parent->GetComponent<InputField>() : nullptr;
+    return field ? field->text : std::string();
 }
 
 void InputActionEditor::MoveFinishTime(ActionHolder& record, int seconds) {

@@ -13,8 +13,7 @@ class GameObject;
 class ToDoManager;
 
 // A developer's tool that moves finish times so the clock can be tried out without waiting.
-// It reads a whole number of seconds from the text label of its parent object, the input field
-// that a desktop text box or the headless runner's "type" step writes into.
+// It reads a whole number of seconds from the text box on its parent object.
 class InputActionEditor : public Component {
 public:
     ToDoManager* manager = nullptr;

@@ -1,3 +1,4 @@
+#include "engine/scene/InputField.h"
 #include "MainScreenFixture.h"
 
 #include "game/todolist/InputActionEditor.h"
@@ -16,7 +17,12 @@ protected:
              {Actions::kt3Music, Actions::kt6ReadingBook, Actions::kt5PlayingGames})
             manager->AddToList(action);
     }
-    void Type(const std::string& text) { Object(kInput).GetComponent<Label>()->text = text; }
+    // Taps the text box, which takes the keyboard, and types the text into it.
+    void Type(const std::string& text) {
+        Press(kInput);
+        ASSERT_EQ(runtime->TextEntry(), Object(kInput).GetComponent<InputField>());
+        runtime->TextEntry()->SetText(text);
+    }
 };
 
 TEST_F(ListEditorToolTest, PanelIsHiddenOutsideDeveloperMode) {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "engine/scene/Label.h"
+#include "engine/scene/InputField.h"
 
 namespace tevik {
 
@@ -128,9 +128,9 @@ void ScriptRunner::Press(std::istream& words) {
 void ScriptRunner::Type(std::istream& words) {
     std::string path;
     words >> path;
-    Label* label = ObjectAt(path).GetComponent<Label>();
-    if (!label) Fail("\"" + path + "\" has no text to type into");
-    label->text = Remainder(words);
+    InputField* field = ObjectAt(path).GetComponent<InputField>();
+    if (!field) Fail("\"" + path + "\" has no text box to type into");
+    field->SetText(Remainder(words));
 }
 
 void ScriptRunner::Dump(std::istream& words) {
