@@ -43,16 +43,6 @@ void ReadPictures(FieldReader& fields, ToDoManager& m) {
         fields.Read(field, *target);
 }
 
-// A list of object paths; each entry binds to its object once the screen exists.
-void ReadObjectList(FieldReader& fields, const std::string& field, std::vector<GameObject*>& out) {
-    std::vector<std::string> paths;
-    fields.Read(field, paths);
-    out.assign(paths.size(), nullptr);
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        fields.DeferRef(field, paths[i],
-                        [&out, i](GameObject& target, const RefSite&) { out[i] = &target; });
-}
-
 } // namespace
 
 void ToDoManager::ReadFields(FieldReader& fields) {
@@ -93,9 +83,9 @@ void ToDoManager::ReadFields(FieldReader& fields) {
 
     fields.Read("TutStarter", TutStarter);
     fields.Read("DifficultyQuestion", DifficultyQuestion);
-    ReadObjectList(fields, "day1Events", day1Events);
-    ReadObjectList(fields, "day2Events", day2Events);
-    ReadObjectList(fields, "day3Events", day3Events);
+    fields.Refs("day1Events", day1Events);
+    fields.Refs("day2Events", day2Events);
+    fields.Refs("day3Events", day3Events);
 
     fields.Read("AdActive", AdActive);
     fields.Read("adAppearMinutes", adAppearMinutes);
