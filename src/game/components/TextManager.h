@@ -382,6 +382,9 @@ private:
     // Writes a number and its words over a summary line, with a space between when spaced.
     static void WriteSummaryLine(std::string& line, int number, bool spaced,
                                  std::string_view words);
+    // True when the line already reads the number, the space if spaced, and the words.
+    static bool SummaryLineReads(std::string_view line, std::string_view number, bool spaced,
+                                 std::string_view words);
 
     // The slot list SlotLabels last searched, and what it found.
     std::vector<GameObject*> labelledSlots;

@@ -142,11 +142,13 @@ void TextManager::ApplyCondition(const std::vector<ConditionRow>& table, std::st
                                  std::string_view joe) {
     for (const auto& row : table) {
         if (row.key != key) continue;
-        if (joe == kInfoPopUp && row.popUp.tr) CreatePop_UP(Pick(row.popUp), "");
-        if (joe == kShowOnInfoPage)
+        if (joe == kInfoPopUp) {
+            if (row.popUp.tr) CreatePop_UP(Pick(row.popUp), "");
+        } else if (joe == kShowOnInfoPage) {
             if (const auto line = LineOf(row.show)) ShowOnInfo(*line);
-        if (joe == kHideOnInfoPage)
+        } else if (joe == kHideOnInfoPage) {
             if (const auto line = LineOf(row.hide)) HideOnInfo(*line);
+        }
         return;
     }
 }

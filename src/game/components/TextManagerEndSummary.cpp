@@ -66,13 +66,23 @@ void TextManager::EndGameTexts() {
 
 void TextManager::WriteSummaryLine(std::string& line, int number, bool spaced,
                                    std::string_view words) {
-    // Once the game has ended the summary is rewritten at every step; writing over the old
-    // text keeps its storage, so a rewrite allocates nothing.
     char digits[std::numeric_limits<int>::digits10 + 2];
     char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-    line.assign(std::begin(digits), end);
+    const std::string_view shown(std::begin(digits), end);
+    // Once the game has ended the summary is rewritten at every step, nearly always with what
+    // it already reads; such a line is left alone, and any other is written over its old text,
+    // keeping its storage.
+    if (SummaryLineReads(line, shown, spaced, words)) return;
+    line.assign(shown);
     if (spaced) line += ' ';
     line += words;
+}
+
+bool TextManager::SummaryLineReads(std::string_view line, std::string_view number, bool spaced,
+                                   std::string_view words) {
+    const std::size_t wordsAt = number.size() + (spaced ? 1 : 0);
+    return line.size() == wordsAt + words.size() && line.starts_with(number) &&
+           (!spaced || line[number.size()] == ' ') && line.substr(wordsAt) == words;
 }
 
 void TextManager::WriteEnding(std::string_view code) {
