@@ -48,13 +48,16 @@ public:
     }
 
     // Builds the main screen of a continued game with an empty list and the last event `passes`
-    // half hours back.
+    // half hours back, and saves it: the start operation loads the game from its save, and a
+    // missing save would start a new game with no catch-up at all.
     void OpenAfter(int passes) {
         preferences_.SetInt("Started", 1);
         SharedList().actions = std::make_shared<ActionList>();
         runtime_->OpenScreen(kMainScreen);
-        runtime_->FindComponent<ToDoManager>()->lastEventTime =
-            clock_.Now().AddMinutes(-30.0 * passes);
+        auto* controller = runtime_->FindComponent<ToDoManager>();
+        controller->lastEventTime = clock_.Now().AddMinutes(-30.0 * passes);
+        controller->Save();
+        runtime_->Suspend();
     }
     // The first frame, which runs the start operation with its catch-up.
     void RunStart() { runtime_->RunFrame(1.0f / 60.0f); }
@@ -101,6 +104,7 @@ template <class LogKind> void BM_CatchUp(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         game.OpenAfter(passes);
+        ClearLines(game.Lines());
         state.ResumeTiming();
         game.RunStart();
         state.PauseTiming();

@@ -21,7 +21,7 @@ const char* TextManager::Pick(const char* tr, const char* en) {
     return Turkish() ? tr : en;
 }
 
-std::string TextManager::Draw(const Texts& wordings) const {
+std::string_view TextManager::Draw(const Texts& wordings) const {
     // Every list a message can reach holds a wording; an empty one shows as an empty text
     // rather than reading past the end.
     if (wordings.empty()) return {};

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tevik {
@@ -272,20 +273,20 @@ public:
     // Opens the hints pop-up; bound to a button.
     void CreateInfoPop_Up();
     // Writes the line into the first empty info-page slot; a full page drops it.
-    void ShowOnInfo(const std::string& infoString);
+    void ShowOnInfo(std::string_view infoString);
     // Clears the first info-page slot that shows exactly this line.
-    void HideOnInfo(const std::string& infoString);
+    void HideOnInfo(std::string_view infoString);
 
     // ---- Messages of the simulation
     // The pop-up for the outcome `joe` of a finished action.
-    void ActionTexts(const std::string& action, const std::string& joe, int energy,
-                     int physicalHealth, int mentalHealth, int knowledge);
-    void ThirstTexts(const std::string& joe);
-    void AcheTexts(const std::string& acheType, const std::string& joe);
-    void OrganTexts(const std::string& organ, const std::string& joe);
+    void ActionTexts(std::string_view action, std::string_view joe, int energy, int physicalHealth,
+                     int mentalHealth, int knowledge);
+    void ThirstTexts(std::string_view joe);
+    void AcheTexts(std::string_view acheType, std::string_view joe);
+    void OrganTexts(std::string_view organ, std::string_view joe);
     // Moods and states; the key "Death" with an end code fills the end screen's title.
-    void StateTexts(const std::string& stateName, const std::string& joe);
-    void AddictionTexts(const std::string& addiction, const std::string& joe);
+    void StateTexts(std::string_view stateName, std::string_view joe);
+    void AddictionTexts(std::string_view addiction, std::string_view joe);
     void Brain100InfoTexts();
     void Brain70InfoTexts();
     void Brain50InfoTexts();
@@ -313,8 +314,8 @@ private:
     const std::string& Pick(TextPair pair) const;
     const Texts& Pick(ListPair pair) const;
     static const char* Pick(const char* tr, const char* en);
-    // One wording of a list, drawn at random.
-    std::string Draw(const Texts& wordings) const;
+    // One wording of a list, drawn at random; it lives as long as the list.
+    std::string_view Draw(const Texts& wordings) const;
 
     struct CatalogueText;
     struct CatalogueList;
@@ -362,18 +363,32 @@ private:
                     int knowledge) const;
     // Sets the caption of the pop-up's close button.
     static void WriteCaption(GameObject& popUp);
+    // The label of each info-page slot (nullptr for a slot without one). Lines come and go at
+    // every step, so the slots are searched for their labels only when infoSlots names other
+    // objects than at the last search.
+    const std::vector<Label*>& SlotLabels();
 
     // The line an info-page entry shows or removes now, if the row has one.
-    std::optional<std::string> LineOf(const InfoLine& line) const;
+    std::optional<std::string_view> LineOf(const InfoLine& line) const;
     // Runs the effect of `joe` for the row of `key` in a condition table.
-    void ApplyCondition(const std::vector<ConditionRow>& table, const std::string& key,
-                        const std::string& joe);
+    void ApplyCondition(const std::vector<ConditionRow>& table, std::string_view key,
+                        std::string_view joe);
     // Fills the end screen's title and description for an end code.
-    void WriteEnding(const std::string& code);
+    void WriteEnding(std::string_view code);
     // Fills every holder of the brain panel at one depth of research.
     void WriteBrain(TextPair BrainRow::*depth);
     // Writes one of the end screen's two lines, found by the child's name.
-    void SetEndScreenLine(const char* child, const std::string& text);
+    void SetEndScreenLine(const char* child, std::string_view text);
+    // Writes a number and its words over a summary line, with a space between when spaced.
+    static void WriteSummaryLine(std::string& line, int number, bool spaced,
+                                 std::string_view words);
+    // True when the line already reads the number, the space if spaced, and the words.
+    static bool SummaryLineReads(std::string_view line, std::string_view number, bool spaced,
+                                 std::string_view words);
+
+    // The slot list SlotLabels last searched, and what it found.
+    std::vector<GameObject*> labelledSlots;
+    std::vector<Label*> slotLabels;
 
     // ---- Action Titles (fixed at construction, not set by the scene)
     std::string sleepTitleTextTr, sleepTitleTextEn;

@@ -108,45 +108,47 @@ const std::vector<TextManager::ConditionRow>& TextManager::AddictionTable() {
 #undef TEVIK_LINE
 #undef TEVIK_POP
 
-void TextManager::ThirstTexts(const std::string& joe) {
+void TextManager::ThirstTexts(std::string_view joe) {
     ApplyCondition(ThirstTable(), "Thirst", joe);
 }
 
-void TextManager::AcheTexts(const std::string& acheType, const std::string& joe) {
+void TextManager::AcheTexts(std::string_view acheType, std::string_view joe) {
     ApplyCondition(AcheTable(), acheType, joe);
 }
 
-void TextManager::OrganTexts(const std::string& organ, const std::string& joe) {
+void TextManager::OrganTexts(std::string_view organ, std::string_view joe) {
     ApplyCondition(OrganTable(), organ, joe);
 }
 
-void TextManager::StateTexts(const std::string& stateName, const std::string& joe) {
+void TextManager::StateTexts(std::string_view stateName, std::string_view joe) {
     if (stateName == "Death")
         WriteEnding(joe);
     else
         ApplyCondition(StateTable(), stateName, joe);
 }
 
-void TextManager::AddictionTexts(const std::string& addiction, const std::string& joe) {
+void TextManager::AddictionTexts(std::string_view addiction, std::string_view joe) {
     ApplyCondition(AddictionTable(), addiction, joe);
 }
 
-std::optional<std::string> TextManager::LineOf(const InfoLine& line) const {
+std::optional<std::string_view> TextManager::LineOf(const InfoLine& line) const {
     if (line.text.tr) return Pick(line.text);
     if (line.drawn.tr) return Draw(Pick(line.drawn));
-    if (line.fixedTr) return std::string(Pick(line.fixedTr, line.fixedEn));
+    if (line.fixedTr) return Pick(line.fixedTr, line.fixedEn);
     return std::nullopt;
 }
 
-void TextManager::ApplyCondition(const std::vector<ConditionRow>& table, const std::string& key,
-                                 const std::string& joe) {
+void TextManager::ApplyCondition(const std::vector<ConditionRow>& table, std::string_view key,
+                                 std::string_view joe) {
     for (const auto& row : table) {
         if (row.key != key) continue;
-        if (joe == kInfoPopUp && row.popUp.tr) CreatePop_UP(Pick(row.popUp), "");
-        if (joe == kShowOnInfoPage)
+        if (joe == kInfoPopUp) {
+            if (row.popUp.tr) CreatePop_UP(Pick(row.popUp), "");
+        } else if (joe == kShowOnInfoPage) {
             if (const auto line = LineOf(row.show)) ShowOnInfo(*line);
-        if (joe == kHideOnInfoPage)
+        } else if (joe == kHideOnInfoPage) {
             if (const auto line = LineOf(row.hide)) HideOnInfo(*line);
+        }
         return;
     }
 }

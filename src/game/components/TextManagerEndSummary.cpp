@@ -3,6 +3,10 @@
 #include "game/components/TextManager.h"
 #include "game/simulation/NewAnatolianStats.h"
 
+#include <charconv>
+#include <iterator>
+#include <limits>
+
 namespace tevik {
 
 // One line of the end screen's summary. Most counters count half-hour actions, so their lines
@@ -56,12 +60,32 @@ void TextManager::EndGameTexts() {
         if (!label) continue;
         const int count = anatolianStats->*row.counter;
         // Count texts carry no leading space of their own, so they follow the digits directly.
-        label->text = row.hours ? std::to_string(count / 2) + " " + Pick(row.text)
-                                : std::to_string(count) + Pick(row.text);
+        WriteSummaryLine(label->text, row.hours ? count / 2 : count, row.hours, Pick(row.text));
     }
 }
 
-void TextManager::WriteEnding(const std::string& code) {
+void TextManager::WriteSummaryLine(std::string& line, int number, bool spaced,
+                                   std::string_view words) {
+    char digits[std::numeric_limits<int>::digits10 + 2];
+    char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    const std::string_view shown(std::begin(digits), end);
+    // Once the game has ended the summary is rewritten at every step, nearly always with what
+    // it already reads; such a line is left alone, and any other is written over its old text,
+    // keeping its storage.
+    if (SummaryLineReads(line, shown, spaced, words)) return;
+    line.assign(shown);
+    if (spaced) line += ' ';
+    line += words;
+}
+
+bool TextManager::SummaryLineReads(std::string_view line, std::string_view number, bool spaced,
+                                   std::string_view words) {
+    const std::size_t wordsAt = number.size() + (spaced ? 1 : 0);
+    return line.size() == wordsAt + words.size() && line.starts_with(number) &&
+           (!spaced || line[number.size()] == ' ') && line.substr(wordsAt) == words;
+}
+
+void TextManager::WriteEnding(std::string_view code) {
     static const std::pair<const char*, TextPair> descriptions[] = {
         {"1", {&TextManager::deathTitle1Tr, &TextManager::deathTitle1En}},
         {"2", {&TextManager::deathTitle2Tr, &TextManager::deathTitle2En}},
@@ -72,17 +96,17 @@ void TextManager::WriteEnding(const std::string& code) {
         if (code != endCode) continue;
         // Only getting over the infection has a title of its own; every other end, surviving
         // the quarantine included, shows the common end title.
-        const std::string title =
-            code == "4"
-                ? Pick("İyileştin", "You're recovered")
-                : Pick(TextPair{&TextManager::endGameTitleTr, &TextManager::endGameTitleEn});
+        const std::string_view title =
+            code == "4" ? std::string_view(Pick("İyileştin", "You're recovered"))
+                        : std::string_view(Pick(TextPair{&TextManager::endGameTitleTr,
+                                                         &TextManager::endGameTitleEn}));
         SetEndScreenLine("Title", title);
         SetEndScreenLine("Deathcription", Pick(description));
         return;
     }
 }
 
-void TextManager::SetEndScreenLine(const char* child, const std::string& text) {
+void TextManager::SetEndScreenLine(const char* child, std::string_view text) {
     GameObject* line = endGameScreen ? endGameScreen->FindChild(child) : nullptr;
     if (Label* label = line ? line->GetComponentInChildren<Label>() : nullptr) label->text = text;
 }

@@ -149,9 +149,18 @@ void TextManager::WriteCaption(GameObject& popUp) {
     if (Label* caption = LabelIn(popUp.Child(1))) caption->text = Pick("Tamam", "Okay");
 }
 
-void TextManager::ShowOnInfo(const std::string& infoString) {
-    for (GameObject* slot : infoSlots) {
-        Label* line = LabelIn(slot);
+const std::vector<Label*>& TextManager::SlotLabels() {
+    if (labelledSlots != infoSlots) {
+        slotLabels.clear();
+        for (GameObject* slot : infoSlots)
+            slotLabels.push_back(LabelIn(slot));
+        labelledSlots = infoSlots;
+    }
+    return slotLabels;
+}
+
+void TextManager::ShowOnInfo(std::string_view infoString) {
+    for (Label* line : SlotLabels()) {
         if (line && line->text.empty()) {
             line->text = infoString;
             return;
@@ -159,9 +168,8 @@ void TextManager::ShowOnInfo(const std::string& infoString) {
     }
 }
 
-void TextManager::HideOnInfo(const std::string& infoString) {
-    for (GameObject* slot : infoSlots) {
-        Label* line = LabelIn(slot);
+void TextManager::HideOnInfo(std::string_view infoString) {
+    for (Label* line : SlotLabels()) {
         if (line && line->text == infoString) {
             line->text.clear();
             return;

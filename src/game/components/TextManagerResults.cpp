@@ -143,7 +143,7 @@ const std::vector<TextManager::ResultRow>& TextManager::ResultTable() {
 #undef TEVIK_PLAIN
 #undef TEVIK_TITLE
 
-void TextManager::ActionTexts(const std::string& action, const std::string& joe, int energy,
+void TextManager::ActionTexts(std::string_view action, std::string_view joe, int energy,
                               int physicalHealth, int mentalHealth, int knowledge) {
     for (const auto& row : ResultTable()) {
         if (row.action != action) continue;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -300,8 +301,8 @@ private:
 
     // Shared by the pastimes, the orders and the outings.
     void RunPastime(const Pastime& pastime);
-    void Report(const std::string& action, const std::string& joe, ActionSigns signs);
-    void FailAction(const std::string& action);
+    void Report(std::string_view action, std::string_view joe, ActionSigns signs);
+    void FailAction(std::string_view action);
     void SizeOrder(const StockGood& good);
     void CutOrder(const StockGood& good);
     void BuyOrder(const StockGood& good);

@@ -276,14 +276,13 @@ void NewAnatolianStats::RunPastime(const Pastime& pastime) {
 }
 
 // Sends an action's result to the texts.
-void NewAnatolianStats::Report(const std::string& action, const std::string& joe,
-                               ActionSigns signs) {
+void NewAnatolianStats::Report(std::string_view action, std::string_view joe, ActionSigns signs) {
     textManager->ActionTexts(action, joe, signs.energy, signs.physicalHealth, signs.mentalHealth,
                              signs.knowledge);
 }
 
 // Shows an action's failure and clears the failure for the next action.
-void NewAnatolianStats::FailAction(const std::string& action) {
+void NewAnatolianStats::FailAction(std::string_view action) {
     Report(action, fail, {});
     isFailed = false;
 }

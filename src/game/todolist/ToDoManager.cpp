@@ -1,8 +1,11 @@
 #include "game/todolist/ToDoManager.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Image.h"
@@ -26,6 +29,15 @@ std::string NumberText(double value) {
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
+}
+
+// "happened N", the log line of idle pass N, written into the buffer; a year away writes
+// 17,520 of them at the start, so they are built without allocating.
+std::string_view PassLine(std::array<char, 32>& buffer, int pass) {
+    constexpr std::string_view prefix = "happened ";
+    char* digits = std::copy(prefix.begin(), prefix.end(), buffer.data());
+    char* end = std::to_chars(digits, buffer.data() + buffer.size(), pass).ptr;
+    return {buffer.data(), end};
 }
 
 // The whole minutes of a span, truncated toward zero and held to the 32-bit range: a clock set
@@ -113,10 +125,11 @@ void ToDoManager::FillIdleTime() {
     WriteLog(NumberText(away));
     const int wholeMinutes = WholeMinutes(away);
     const int passes = wholeMinutes / actionMinutes;
+    std::array<char, 32> line;
     for (int pass = 0; pass < passes; ++pass) {
         anatolianStats->killingTime();
         anatolianStats->checkStates();
-        WriteLog("happened " + std::to_string(pass));
+        WriteLog(PassLine(line, pass));
     }
     auto idle = std::make_shared<ActionHolder>();
     idle->actualAction = Actions::kt2KillingTime;
