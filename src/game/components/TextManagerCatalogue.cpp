@@ -1,6 +1,5 @@
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/Label.h"
-#include "game/components/ObjectRefs.h"
 #include "game/components/TextManager.h"
 #include "game/simulation/NewAnatolianStats.h"
 
@@ -341,7 +340,7 @@ void TextManager::ReadFields(FieldReader& fields) {
 
 void TextManager::ReadScreenFields(FieldReader& fields) {
     fields.Ref("endGameScreen", endGameScreen);
-    ReadObjectRefs(fields, "infoSlots", infoSlots);
+    fields.Refs("infoSlots", infoSlots);
     fields.Ref<NewAnatolianStats>("anatolianStats", anatolianStats);
     fields.Read("defaultFont", defaultFont);
 

@@ -1,12 +1,12 @@
 #include "game/components/TutorialPages.h"
 
+#include "engine/scene/FieldReader.h"
 #include "engine/runtime/Runtime.h"
-#include "game/components/ObjectRefs.h"
 
 namespace tevik {
 
 void TutorialPages::ReadFields(FieldReader& fields) {
-    ReadObjectRefs(fields, "pages", pages);
+    fields.Refs("pages", pages);
 }
 
 void TutorialPages::Awake() {

@@ -10,20 +10,6 @@
 
 namespace tevik {
 
-namespace {
-
-// Reads a list of object paths into objects, resolved once the whole screen exists.
-void ReadObjects(FieldReader& fields, const std::string& field, std::vector<GameObject*>& out) {
-    std::vector<std::string> paths;
-    fields.Read(field, paths);
-    out.assign(paths.size(), nullptr);
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        fields.DeferRef(field, paths[i],
-                        [&out, i](GameObject& target, const RefSite&) { out[i] = &target; });
-}
-
-} // namespace
-
 // Reads the references and any starting value the scene gives a field of the record.
 void NewAnatolianStats::ReadFields(FieldReader& fields) {
     fields.Ref("stableButtons", stableButtons);
@@ -31,8 +17,8 @@ void NewAnatolianStats::ReadFields(FieldReader& fields) {
     fields.Ref("endGameScreen", endGameScreen);
     fields.Ref("KnowledgeParent", KnowledgeParent);
     fields.Read("KnowledgePopUp", KnowledgePopUp);
-    ReadObjects(fields, "brainTexts", brainTexts);
-    ReadObjects(fields, "brainSymbols", brainSymbols);
+    fields.Refs("brainTexts", brainTexts);
+    fields.Refs("brainSymbols", brainSymbols);
     fields.Read("brain100", brain100);
     fields.Ref("Info70", Info70);
     for (const StatField& field : Fields())
