@@ -36,6 +36,7 @@ public:
         if (loadScreenOnUpdate) Engine().LoadScreen(1);
     }
     void OnApplicationQuit() override { Note("quit"); }
+    void OnApplicationPause() override { Note("pause"); }
     void OnDestroy() override { Note("destroy"); }
     void Hello() { Note("hello"); }
 
@@ -78,6 +79,18 @@ TEST_F(RuntimeLifecycleTest, StepsRunInOrderParentsFirst) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a:awake", "b:awake", "a:start", "b:start",
                                                  "a:update", "b:update", "a:update", "b:update",
                                                  "a:quit", "b:quit"}));
+}
+
+TEST_F(RuntimeLifecycleTest, QuitAndPauseReachOnlyStartedComponents) {
+    Runtime& engine = Open({kTwoProbes});
+    engine.Find("/A/B")->SetActive(false);
+    engine.Suspend();
+    engine.RunFrame(0.1f);
+    engine.Suspend();
+    engine.Shutdown();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:awake", "b:awake", "a:start", "a:update",
+                                                 "a:pause", "a:quit"}))
+        << "a component that never started has loaded nothing it could save";
 }
 
 TEST_F(RuntimeLifecycleTest, InactiveObjectsAndTheirChildrenGetNoFrames) {

@@ -216,13 +216,20 @@ void Runtime::RunEndOfFrameTasks() {
     }
 }
 
+// A component that has not started has loaded nothing yet; if it saved now it would write its
+// construction values over what is on disk. So the quit and pause steps skip it.
 void Runtime::Shutdown() {
-    ForEachComponent(*root_, [](Component& component) { component.OnApplicationQuit(); });
+    ForEachComponent(*root_, [](Component& component) {
+        if (component.started_) component.OnApplicationQuit();
+    });
     RunEndOfFrameTasks();
     services_.preferences.Flush();
 }
 
 void Runtime::Suspend() {
+    ForEachComponent(*root_, [](Component& component) {
+        if (component.started_) component.OnApplicationPause();
+    });
     RunEndOfFrameTasks();
     services_.preferences.Flush();
 }

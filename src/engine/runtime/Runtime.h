@@ -82,10 +82,10 @@ public:
     // Asks the application to quit; the app ends the loop after this frame.
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
-    // The quit step: OnApplicationQuit on every component, then the end-of-frame tasks.
+    // The quit step: OnApplicationQuit on every started component, then the end-of-frame tasks.
     void Shutdown();
-    // The application left the foreground: the end-of-frame tasks run at once, so nothing
-    // waits in memory while the system may kill the process.
+    // The application left the foreground, where the system may kill it without warning:
+    // OnApplicationPause on every started component, then the end-of-frame tasks at once.
     void Suspend();
 
     // Work to run once at the end of this frame, or at once on quit or suspend (a pending save).

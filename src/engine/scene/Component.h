@@ -11,7 +11,8 @@ class Runtime;
 //                     reference in it resolved (the creation step);
 //   Start             once, before the first Update of this component;
 //   Update            every frame while the object is active in the hierarchy;
-//   OnApplicationQuit once when the application quits, on every component of the screen;
+//   OnApplicationQuit once when the application quits, on every started component;
+//   OnApplicationPause when the application leaves the foreground, on every started component;
 //   OnDestroy         once, when the object leaves the screen (destroy or screen change).
 class Component {
 public:
@@ -26,6 +27,7 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause() {}
     virtual void OnDestroy() {}
 
     GameObject& Owner() const { return *owner_; }

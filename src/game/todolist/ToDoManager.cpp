@@ -159,4 +159,6 @@ void ToDoManager::OnApplicationQuit() {
     Save();
 }
 
+void ToDoManager::OnApplicationPause() { Save(); }
+
 } // namespace tevik

@@ -128,6 +128,8 @@ public:
     void Update() override;
     // Quitting saves the list and the state.
     void OnApplicationQuit() override;
+    // Leaving the foreground saves too: the system may end the game there without a quit.
+    void OnApplicationPause() override;
 
     // Screen refresh after every change of the list: bars, names, slots, background, held item.
     void UpdateToDoListVisually();

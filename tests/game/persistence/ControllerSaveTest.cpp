@@ -108,14 +108,6 @@ TEST_F(ControllerSaveTest, SavesOfOneFrameReachTheDiskOnceWithTheLastState) {
               16u);
 }
 
-TEST_F(ControllerSaveTest, QuittingSaves) {
-    Add(Actions::kt8Sports, someTicks);
-    runtime->Shutdown();
-    for (const SaveFile& file : SaveFiles)
-        EXPECT_TRUE(Exists(file.name)) << file.name;
-    EXPECT_EQ(services.preferences.Entries().size(), PreferenceKeys::Count);
-}
-
 TEST_F(ControllerSaveTest, DeleteSavesErasesTwoFilesAndEveryKeyAndCanRunTwice) {
     manager->Save();
     Flush();

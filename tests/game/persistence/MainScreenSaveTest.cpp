@@ -65,5 +65,46 @@ TEST_F(MainScreenSaveTest, APressOfEightHoursWritesEachFileOnceAtTheEndOfTheFram
     EXPECT_EQ(saved->back()->actualAction, Actions::sc4Sleeping);
 }
 
+// A completed action is saved by nothing until the next edit; quitting saves it, and so does
+// leaving the foreground, where the system may end the game without a quit.
+TEST_F(MainScreenSaveTest, QuittingOrLeavingTheForegroundSavesWhatTheClockCompleted) {
+    const std::pair<const char*, void (Runtime::*)()> ways[] = {
+        {"quitting", &Runtime::Shutdown}, {"leaving the foreground", &Runtime::Suspend}};
+    for (const auto& [way, leave] : ways) {
+        OpenAndStart();
+        manager->AddToList(Actions::kt3Music);
+        manager->AddToList(Actions::kt6ReadingBook);
+        Frame();
+        services.clock.Set(At(10, 31));
+        Frame();
+        ASSERT_EQ(List().size(), 1u) << "the clock completed the first action";
+
+        ((*runtime).*leave)();
+        for (const SaveFile& file : SaveFiles)
+            EXPECT_TRUE(services.dataFolder.Exists(Serializer::PathOf(services.dataFolder, file.name)))
+                << way << ": " << file.name;
+        EXPECT_EQ(services.preferences.Entries().size(), PreferenceKeys::Count) << way;
+        const auto saved =
+            Serializer::Load<std::shared_ptr<ActionList>>(services.dataFolder, SaveFile::ToDoList);
+        ASSERT_EQ(saved->size(), 1u) << way;
+        EXPECT_EQ(saved->front()->actualAction, Actions::kt6ReadingBook) << way;
+        services.clock.Set(At(10, 0));
+    }
+}
+
+// A quit between the main screen's building and its first frame must not write the new
+// screen's empty list over the saved game.
+TEST_F(MainScreenSaveTest, QuittingBeforeTheFirstFrameKeepsTheSavedGame) {
+    OpenAndStart();
+    manager->AddToList(Actions::kt3Music);
+    Frame();
+    GameUnderWay();
+    runtime->OpenScreen(kMainScreen);
+    runtime->Shutdown();
+    const auto saved =
+        Serializer::Load<std::shared_ptr<ActionList>>(services.dataFolder, SaveFile::ToDoList);
+    EXPECT_EQ(saved->size(), 1u);
+}
+
 } // namespace
 } // namespace tevik::testing
