@@ -14,6 +14,18 @@ std::size_t SequenceLength(std::uint8_t lead) {
     return 0;
 }
 
+// How many bytes at the start of `text` are ASCII, tested eight at a time while eight are left.
+std::size_t AsciiPrefix(const std::uint8_t* text, std::size_t length) {
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    std::size_t count = 0;
+    for (std::uint64_t word = 0; count + 8 <= length; count += 8) {
+        std::memcpy(&word, text + count, 8);
+        if ((word & highBits) != 0) break;
+    }
+    while (count < length && text[count] < 0x80) ++count;
+    return count;
+}
+
 // Decodes the sequence at `at` of `length` bytes, or returns an invalid marker for overlong
 // forms, surrogates and code points past U+10FFFF, all of which no conforming writer emits.
 char32_t DecodeSequence(const std::uint8_t* at, std::size_t length) {
@@ -40,9 +52,12 @@ void NrbfByteReader::ThrowShort(std::size_t count, const char* what) const {
 
 std::size_t NrbfByteReader::ReadStringLength() {
     const std::size_t start = offset_;
-    std::uint32_t length = 0;
+    const std::uint8_t first = ReadByte();
+    // Most strings are shorter than 128 bytes, their length a single byte.
+    if (first < 0x80) return first;
+    std::uint32_t length = first & 0x7F;
     // At most five groups of seven bits; the fifth may only carry the top bits of an Int32.
-    for (int group = 0; group < 5; ++group) {
+    for (int group = 1; group < 5; ++group) {
         const std::uint8_t byte = ReadByte();
         if (group == 4 && byte > 0x07) break;
         length |= static_cast<std::uint32_t>(byte & 0x7F) << (7 * group);
@@ -51,16 +66,12 @@ std::size_t NrbfByteReader::ReadStringLength() {
     throw NrbfError("string length prefix is malformed", start);
 }
 
-std::string NrbfByteReader::ReadString() {
+std::string_view NrbfByteReader::ReadStringView() {
     const std::size_t length = ReadStringLength();
     Require(length, "a string");
     const std::uint8_t* text = bytes_.data() + offset_;
-    for (std::size_t i = 0; i < length;) {
-        // Most characters of save-file texts are ASCII, valid as they stand.
-        if (text[i] < 0x80) {
-            ++i;
-            continue;
-        }
+    // Most characters of save-file texts are ASCII, valid as they stand.
+    for (std::size_t i = AsciiPrefix(text, length); i < length; i += AsciiPrefix(text + i, length - i)) {
         const std::size_t sequence = SequenceLength(text[i]);
         if (sequence == 0 || sequence > length - i || DecodeSequence(text + i, sequence) == 0xFFFFFFFF) {
             throw NrbfError("string is not valid UTF-8", offset_ + i);
@@ -68,7 +79,7 @@ std::string NrbfByteReader::ReadString() {
         i += sequence;
     }
     offset_ += length;
-    return std::string(reinterpret_cast<const char*>(text), length);
+    return std::string_view(reinterpret_cast<const char*>(text), length);
 }
 
 char32_t NrbfByteReader::ReadChar() {

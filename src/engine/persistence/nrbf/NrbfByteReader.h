@@ -1,9 +1,12 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tevik {
 
@@ -27,21 +30,39 @@ public:
         Require(1, "a byte");
         return bytes_[offset_++];
     }
-    std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadUnsigned(4)); }
+    std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadLittleEndian<4>()); }
     // Reads `size` bytes (1, 2, 4 or 8) as an unsigned little-endian number.
     std::uint64_t ReadUnsigned(std::size_t size) {
-        Require(size, "a number");
-        std::uint64_t value = 0;
-        for (std::size_t i = 0; i < size; ++i) value |= static_cast<std::uint64_t>(bytes_[offset_ + i]) << (8 * i);
-        offset_ += size;
-        return value;
+        switch (size) {
+        case 1: return ReadLittleEndian<1>();
+        case 2: return ReadLittleEndian<2>();
+        case 4: return ReadLittleEndian<4>();
+        default: return ReadLittleEndian<8>();
+        }
     }
     // A length-prefixed string: a 7-bit varint byte count, then that many bytes of UTF-8.
-    std::string ReadString();
+    std::string ReadString() { return std::string(ReadStringView()); }
+    // The same, as a view of the bytes read; valid as long as the bytes are.
+    std::string_view ReadStringView();
     // One UTF-8 encoded character, returned as its code point.
     char32_t ReadChar();
 
 private:
+    // `Size` bytes as a little-endian number, copied as they stand where the machine is
+    // little-endian too, which makes it a single load.
+    template <std::size_t Size>
+    std::uint64_t ReadLittleEndian() {
+        Require(Size, "a number");
+        const std::uint8_t* at = bytes_.data() + offset_;
+        offset_ += Size;
+        std::uint64_t value = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, at, Size);
+        } else {
+            for (std::size_t i = 0; i < Size; ++i) value |= static_cast<std::uint64_t>(at[i]) << (8 * i);
+        }
+        return value;
+    }
     [[noreturn]] void ThrowShort(std::size_t count, const char* what) const;
     std::size_t ReadStringLength();
 
