@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -40,13 +41,15 @@ public:
     const NrbfStream& Stream() const { return stream_; }
 
 private:
-    NrbfObject Index(const NrbfRecord& record) const;
+    void Index(const NrbfRecord& record, NrbfObject& object) const;
     std::span<const NrbfValue> Values(std::size_t first, std::size_t count) const;
     std::string_view LibraryName(std::int32_t libraryId) const;
 
     NrbfStream stream_;
     // Library ids to record positions.
     NrbfIdIndex libraries_;
+    // The library name of each class layout, empty for the platform's own classes.
+    std::vector<std::string_view> layoutLibraries_;
     // One entry per record, at the record's position; library records leave theirs empty.
     std::vector<NrbfObject> objects_;
 };

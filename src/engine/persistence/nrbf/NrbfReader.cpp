@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "engine/persistence/nrbf/NrbfError.h"
 
@@ -15,12 +17,11 @@ constexpr std::size_t variableSize = 0xFF;
 constexpr std::uint8_t primitiveSizes[] = {0, 1, 1, variableSize, 0, variableSize, 8, 2, 4, 8,
                                            1, 4, 8, 8, 2, 4, 8};
 
-std::string Number(std::int64_t value) { return std::to_string(value); }
+// Which primitive codes are signed numbers: SByte, Int16, Int32 and Int64.
+constexpr bool primitiveSigned[] = {false, false, false, false, false, false, false, true, true,
+                                    true,  true,  false, false, false, false, false, false};
 
-bool IsSigned(NrbfPrimitiveType type) {
-    return type == NrbfPrimitiveType::SByte || type == NrbfPrimitiveType::Int16 ||
-           type == NrbfPrimitiveType::Int32 || type == NrbfPrimitiveType::Int64;
-}
+std::string Number(std::int64_t value) { return std::to_string(value); }
 
 // Widens the low `size` bytes of `bits` to 64 bits, keeping the sign.
 std::uint64_t SignExtend(std::uint64_t bits, std::size_t size) {
@@ -50,8 +51,9 @@ NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, const NrbfLimits& li
     const std::size_t expected = std::min(bytes.size() / 8, limits_.maxRecords);
     stream_.records.reserve(expected);
     stream_.objectIds.Reserve(expected);
-    // Every value but a null run takes a byte or more.
+    // Every value but a null run takes a byte or more, and every text is part of the bytes.
     stream_.values.reserve(std::min(bytes.size(), limits_.maxValues));
+    stream_.texts.reserve(bytes.size());
 }
 
 // The stream must open with a serialization header of format version 1.0.
@@ -72,20 +74,11 @@ void NrbfReader::ReadHeader() {
     }
 }
 
-// The main loop: fills the innermost open record's next slot, or reads the next top-level
-// record when nothing is open, until the message end.
+// The main loop: reads a top-level record, then fills the slots of the records it opened, the
+// innermost first, until none is open; and so on until the message end.
 void NrbfReader::ReadBody() {
-    for (;;) {
-        if (stack_.empty()) {
-            if (!ReadTopLevelRecord()) break;
-            continue;
-        }
-        const Frame frame = stack_.back();
-        if (pending_.size() - frame.base == frame.count) {
-            CloseFrame(frame);
-            continue;
-        }
-        FillNextSlot(frame);
+    while (ReadTopLevelRecord()) {
+        while (!stack_.empty()) FillTopFrame();
     }
     if (!cursor_.AtEnd()) throw NrbfError("data follows the message end", cursor_.Offset());
 }
@@ -102,19 +95,28 @@ bool NrbfReader::ReadTopLevelRecord() {
     }
 }
 
-void NrbfReader::FillNextSlot(const Frame& frame) {
-    NrbfBinaryType type = frame.elementType;
-    NrbfPrimitiveType primitive = frame.elementPrimitive;
-    if (frame.layout) {
-        const NrbfMemberType& member = stream_.layouts[*frame.layout].memberTypes[pending_.size() - frame.base];
-        type = member.binaryType;
-        primitive = member.primitiveType;
-    }
-    if (type == NrbfBinaryType::Primitive) {
-        pending_.emplace_back(ReadPrimitive(primitive));
-    } else {
+// Fills the innermost open record's slots until it is complete, and closes it then; stops
+// early when a slot's record opens slots of its own, which are innermost now.
+void NrbfReader::FillTopFrame() {
+    const Frame frame = stack_.back();
+    const std::size_t depth = stack_.size();
+    for (std::size_t slot = pending_.size() - frame.base; slot < frame.count; slot = pending_.size() - frame.base) {
+        const NrbfPrimitiveType primitive = SlotPrimitive(frame, slot);
+        if (primitive != NrbfPrimitiveType::None) {
+            pending_.emplace_back(ReadPrimitive(primitive));
+            continue;
+        }
         ReadSlotRecord(frame);
+        if (stack_.size() != depth) return;
     }
+    CloseFrame(frame);
+}
+
+// The primitive type a slot holds inline, or None when the slot holds a record.
+NrbfPrimitiveType NrbfReader::SlotPrimitive(const Frame& frame, std::size_t slot) const {
+    if (!frame.layout) return frame.elementPrimitive;
+    const NrbfMemberType& member = stream_.layouts[*frame.layout].memberTypes[slot];
+    return member.binaryType == NrbfBinaryType::Primitive ? member.primitiveType : NrbfPrimitiveType::None;
 }
 
 // Reads the record that stands in a non-primitive slot. Library records may come before it
@@ -133,8 +135,8 @@ void NrbfReader::ReadSlotRecord(const Frame& frame) {
         return;
     }
     case NrbfRecordType::MemberPrimitiveTyped: {
-        NrbfPrimitive value = ReadPrimitive(ReadPrimitiveType());
-        pending_.emplace_back(std::move(value));
+        const NrbfPrimitive value = ReadPrimitive(ReadPrimitiveType());
+        pending_.emplace_back(value);
         return;
     }
     case NrbfRecordType::BinaryObjectString: {
@@ -190,63 +192,56 @@ std::int32_t NrbfReader::ReadObjectRecord(NrbfRecordType type, std::size_t offse
 }
 
 std::int32_t NrbfReader::ReadClassRecord(NrbfRecordType type, std::size_t offset) {
-    NrbfClassRecord record;
-    record.type = type;
-    record.offset = offset;
-    record.objectId = cursor_.ReadInt32();
-    record.metadataId = record.objectId;
+    const std::int32_t objectId = cursor_.ReadInt32();
     NrbfClassLayout layout = ReadClassLayout();
     if (type == NrbfRecordType::ClassWithMembersAndTypes) layout.libraryId = cursor_.ReadInt32();
-    const std::size_t slots = layout.memberNames.size();
     const std::size_t layoutIndex = stream_.layouts.size();
-    record.layout = layoutIndex;
     stream_.layouts.push_back(std::move(layout));
-    const std::int32_t id = record.objectId;
-    const std::size_t index = AddRecord(std::move(record), id, offset);
-    layoutsByObject_.emplace(id, layoutIndex);
-    OpenFrame({index, slots, 0, layoutIndex}, offset);
-    return id;
+    layoutIds_.Add(objectId, layoutIndex);
+    return OpenClass(type, objectId, objectId, layoutIndex, offset);
 }
 
 // A class already stated earlier in the stream, referred to by that record's object id.
 std::int32_t NrbfReader::ReadClassWithId(std::size_t offset) {
-    NrbfClassRecord record;
-    record.type = NrbfRecordType::ClassWithId;
-    record.offset = offset;
-    record.objectId = cursor_.ReadInt32();
-    record.metadataId = cursor_.ReadInt32();
-    const auto layout = layoutsByObject_.find(record.metadataId);
-    if (layout == layoutsByObject_.end()) {
-        throw NrbfError("class record refers to unknown class metadata " + Number(record.metadataId), offset);
-    }
-    record.layout = layout->second;
-    const std::size_t slots = stream_.layouts[record.layout].memberNames.size();
-    const std::int32_t id = record.objectId;
-    const std::size_t layoutIndex = record.layout;
-    const std::size_t index = AddRecord(std::move(record), id, offset);
-    OpenFrame({index, slots, 0, layoutIndex}, offset);
-    return id;
+    const std::int32_t objectId = cursor_.ReadInt32();
+    const std::int32_t metadataId = cursor_.ReadInt32();
+    const auto layout = layoutIds_.Find(metadataId);
+    if (!layout) throw NrbfError("class record refers to unknown class metadata " + Number(metadataId), offset);
+    return OpenClass(NrbfRecordType::ClassWithId, objectId, metadataId, *layout, offset);
+}
+
+// Adds a class record to the table and opens a slot for each member of its layout.
+std::int32_t NrbfReader::OpenClass(NrbfRecordType type, std::int32_t objectId, std::int32_t metadataId,
+                                   std::size_t layout, std::size_t offset) {
+    NrbfClassRecord& record = AddRecord<NrbfClassRecord>(objectId, offset);
+    record.type = type;
+    record.objectId = objectId;
+    record.metadataId = metadataId;
+    record.layout = layout;
+    OpenFrame(stream_.layouts[layout].memberNames.size(), layout, NrbfPrimitiveType::None, offset);
+    return objectId;
 }
 
 std::int32_t NrbfReader::ReadArrayRecord(NrbfRecordType type, std::size_t offset) {
-    NrbfArrayRecord record;
-    record.type = type;
-    record.offset = offset;
-    record.objectId = cursor_.ReadInt32();
+    const std::int32_t objectId = cursor_.ReadInt32();
     const std::int32_t length = type == NrbfRecordType::BinaryArray ? ReadBinaryArrayLength() : ReadCount("array length");
-    if (type == NrbfRecordType::BinaryArray) record.elementType = ReadTypeInfo(ReadBinaryType());
-    if (type == NrbfRecordType::ArraySingleString) record.elementType.binaryType = NrbfBinaryType::String;
-    if (type == NrbfRecordType::ArraySinglePrimitive) record.elementType = ReadTypeInfo(NrbfBinaryType::Primitive);
-    if (record.elementType.binaryType == NrbfBinaryType::Primitive) {
-        const std::size_t size = primitiveSizes[static_cast<std::size_t>(record.elementType.primitiveType)];
+    NrbfMemberType elementType;
+    if (type == NrbfRecordType::BinaryArray) elementType = ReadTypeInfo(ReadBinaryType());
+    if (type == NrbfRecordType::ArraySingleString) elementType.binaryType = NrbfBinaryType::String;
+    if (type == NrbfRecordType::ArraySinglePrimitive) elementType = ReadTypeInfo(NrbfBinaryType::Primitive);
+    NrbfPrimitiveType elementPrimitive = NrbfPrimitiveType::None;
+    if (elementType.binaryType == NrbfBinaryType::Primitive) {
+        const std::size_t size = primitiveSizes[static_cast<std::size_t>(elementType.primitiveType)];
         cursor_.Require(static_cast<std::size_t>(length) * (size == variableSize ? 1 : size), "primitive array");
+        elementPrimitive = elementType.primitiveType;
     }
-    const std::int32_t id = record.objectId;
-    Frame frame{0, static_cast<std::size_t>(length), 0, std::nullopt, record.elementType.binaryType,
-                record.elementType.primitiveType};
-    frame.record = AddRecord(std::move(record), id, offset);
-    OpenFrame(frame, offset);
-    return id;
+    NrbfArrayRecord& record = AddRecord<NrbfArrayRecord>(objectId, offset);
+    record.type = type;
+    record.objectId = objectId;
+    record.elementType = stream_.elementTypes.size();
+    stream_.elementTypes.push_back(std::move(elementType));
+    OpenFrame(static_cast<std::size_t>(length), std::nullopt, elementPrimitive, offset);
+    return objectId;
 }
 
 // The shape part of a BinaryArray. Only one-dimensional arrays are taken (with or without a
@@ -266,22 +261,29 @@ std::int32_t NrbfReader::ReadBinaryArrayLength() {
 }
 
 std::int32_t NrbfReader::ReadStringRecord(std::size_t offset) {
-    NrbfStringRecord record;
-    record.offset = offset;
-    record.objectId = cursor_.ReadInt32();
-    record.text = cursor_.ReadString();
-    const std::int32_t id = record.objectId;
-    AddRecord(std::move(record), id, offset);
-    return id;
+    const std::int32_t objectId = cursor_.ReadInt32();
+    const NrbfText text = ReadText();
+    NrbfStringRecord& record = AddRecord<NrbfStringRecord>(objectId, offset);
+    record.objectId = objectId;
+    record.text = text;
+    return objectId;
 }
 
 void NrbfReader::ReadLibraryRecord(std::size_t offset) {
-    NrbfLibraryRecord record;
-    record.offset = offset;
-    record.libraryId = cursor_.ReadInt32();
-    record.name = cursor_.ReadString();
-    libraries_.Add(record.libraryId, stream_.records.size());
-    AddRecord(std::move(record), 0, offset);
+    const std::int32_t libraryId = cursor_.ReadInt32();
+    const NrbfText name = ReadText();
+    libraries_.Add(libraryId, stream_.records.size());
+    NrbfLibraryRecord& record = AddRecord<NrbfLibraryRecord>(0, offset);
+    record.libraryId = libraryId;
+    record.name = name;
+}
+
+// Reads a string into the stream's text table, which was reserved for every byte of the stream.
+NrbfText NrbfReader::ReadText() {
+    const std::string_view text = cursor_.ReadStringView();
+    const NrbfText place{stream_.texts.size(), text.size()};
+    stream_.texts.insert(stream_.texts.end(), text.begin(), text.end());
+    return place;
 }
 
 // Class name, member names, then the member types: one code per member followed by the extra
@@ -336,24 +338,26 @@ NrbfPrimitiveType NrbfReader::ReadPrimitiveType() {
     return static_cast<NrbfPrimitiveType>(code);
 }
 
+// Reads a primitive of a type that ReadPrimitiveType has accepted.
 NrbfPrimitive NrbfReader::ReadPrimitive(NrbfPrimitiveType type) {
-    NrbfPrimitive value{type, 0};
+    const auto code = static_cast<std::size_t>(type);
+    const std::size_t size = primitiveSizes[code];
+    if (size == variableSize) return ReadTextPrimitive(type);
     const std::size_t offset = cursor_.Offset();
-    if (type == NrbfPrimitiveType::Char) {
-        value.bits = cursor_.ReadChar();
-    } else if (type == NrbfPrimitiveType::Decimal) {
-        value.bits = stream_.decimals.size();
-        stream_.decimals.push_back(cursor_.ReadString());
-    } else {
-        const std::size_t size = primitiveSizes[static_cast<std::size_t>(type)];
-        value.bits = cursor_.ReadUnsigned(size);
-        if (IsSigned(type)) value.bits = SignExtend(value.bits, size);
-    }
+    NrbfPrimitive value{type, cursor_.ReadUnsigned(size)};
+    if (primitiveSigned[code]) value.bits = SignExtend(value.bits, size);
     // Writers only ever emit 0 and 1; anything else is damage, not a truth value.
     if (type == NrbfPrimitiveType::Boolean && value.bits > 1) {
         throw NrbfError("Boolean byte " + Number(static_cast<std::int64_t>(value.bits)) + " is neither 0 nor 1", offset);
     }
     return value;
+}
+
+// The two primitives written as text: Char as one UTF-8 character, Decimal as its digits.
+NrbfPrimitive NrbfReader::ReadTextPrimitive(NrbfPrimitiveType type) {
+    if (type == NrbfPrimitiveType::Char) return {type, cursor_.ReadChar()};
+    stream_.decimals.push_back(cursor_.ReadString());
+    return {type, stream_.decimals.size() - 1};
 }
 
 std::int32_t NrbfReader::ReadCount(const char* what) {
@@ -363,39 +367,41 @@ std::int32_t NrbfReader::ReadCount(const char* what) {
     return count;
 }
 
-std::size_t NrbfReader::AddRecord(NrbfRecord record, std::int32_t objectId, std::size_t offset) {
+// Appends an empty record of type `Record` within the record budget, indexing its object id
+// unless it is a library, which has none; the caller fills it in where it stands.
+template <typename Record>
+Record& NrbfReader::AddRecord(std::int32_t objectId, std::size_t offset) {
     if (stream_.records.size() >= limits_.maxRecords) {
         throw NrbfError("more than " + Number(static_cast<std::int64_t>(limits_.maxRecords)) + " records", offset);
     }
-    const std::size_t index = stream_.records.size();
-    const bool isObject = !std::holds_alternative<NrbfLibraryRecord>(record);
-    if (isObject) {
+    if constexpr (!std::is_same_v<Record, NrbfLibraryRecord>) {
         // Id 0 never names an object: writers count from 1, and value objects use negative ids.
         if (objectId == 0) throw NrbfError("object id 0 is not valid", offset);
-        stream_.objectIds.Add(objectId, index);
+        stream_.objectIds.Add(objectId, stream_.records.size());
     }
-    stream_.records.push_back(std::move(record));
-    return index;
+    auto& record = std::get<Record>(stream_.records.emplace_back(std::in_place_type<Record>));
+    record.offset = offset;
+    return record;
 }
 
-// Opens a record's slots for filling, within the nesting and value budgets. A record without
-// slots is complete at once.
-void NrbfReader::OpenFrame(Frame frame, std::size_t offset) {
-    if (frame.count > limits_.maxValues - valuesUsed_) {
-        throw NrbfError("record with " + Number(static_cast<std::int64_t>(frame.count)) +
-                            " slots is over the value limit",
+// Opens the slots of the record just added, within the nesting and value budgets. A record
+// without slots is complete at once.
+void NrbfReader::OpenFrame(std::size_t count, std::optional<std::size_t> layout, NrbfPrimitiveType elementPrimitive,
+                           std::size_t offset) {
+    if (count > limits_.maxValues - valuesUsed_) {
+        throw NrbfError("record with " + Number(static_cast<std::int64_t>(count)) + " slots is over the value limit",
                         offset);
     }
-    valuesUsed_ += frame.count;
-    if (frame.count == 0) {
-        SetRange(frame.record, stream_.values.size(), 0);
+    valuesUsed_ += count;
+    const std::size_t record = stream_.records.size() - 1;
+    if (count == 0) {
+        SetRange(record, stream_.values.size(), 0);
         return;
     }
     if (stack_.size() >= limits_.maxDepth) {
         throw NrbfError("records nest deeper than " + Number(static_cast<std::int64_t>(limits_.maxDepth)), offset);
     }
-    frame.base = pending_.size();
-    stack_.push_back(frame);
+    stack_.emplace_back(record, count, pending_.size(), layout, elementPrimitive);
 }
 
 // Moves a finished record's values from the pending stack to the stream's value table.
@@ -434,7 +440,7 @@ void NrbfReader::CheckLinks() {
             }
             CheckReferences(object->first, object->count, object->offset);
         } else if (const auto* array = std::get_if<NrbfArrayRecord>(&record)) {
-            CheckTypeLibrary(array->elementType, array->offset);
+            CheckTypeLibrary(stream_.elementTypes[array->elementType], array->offset);
             CheckReferences(array->first, array->count, array->offset);
         }
     }

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/persistence/nrbf/NrbfByteReader.h"
 #include "engine/persistence/nrbf/NrbfIdIndex.h"
+#include "engine/persistence/nrbf/NrbfLayoutIndex.h"
 #include "engine/persistence/nrbf/NrbfLimits.h"
 #include "engine/persistence/nrbf/NrbfStream.h"
 
@@ -30,9 +30,9 @@ private:
         std::size_t record = 0;
         std::size_t count = 0;
         std::size_t base = 0;
-        // Class records: their layout. Arrays: none, and the element type in the two fields below.
+        // Class records: their layout. Arrays: none.
         std::optional<std::size_t> layout;
-        NrbfBinaryType elementType = NrbfBinaryType::Object;
+        // Arrays of primitives: the element type. None for arrays whose elements are records.
         NrbfPrimitiveType elementPrimitive = NrbfPrimitiveType::None;
     };
 
@@ -41,27 +41,34 @@ private:
     void ReadHeader();
     void ReadBody();
     bool ReadTopLevelRecord();
-    void FillNextSlot(const Frame& frame);
+    void FillTopFrame();
+    NrbfPrimitiveType SlotPrimitive(const Frame& frame, std::size_t slot) const;
     void ReadSlotRecord(const Frame& frame);
     void AppendNulls(const Frame& frame, std::int64_t count, std::size_t offset);
 
     std::int32_t ReadObjectRecord(NrbfRecordType type, std::size_t offset);
     std::int32_t ReadClassRecord(NrbfRecordType type, std::size_t offset);
     std::int32_t ReadClassWithId(std::size_t offset);
+    std::int32_t OpenClass(NrbfRecordType type, std::int32_t objectId, std::int32_t metadataId, std::size_t layout,
+                           std::size_t offset);
     std::int32_t ReadArrayRecord(NrbfRecordType type, std::size_t offset);
     std::int32_t ReadBinaryArrayLength();
     std::int32_t ReadStringRecord(std::size_t offset);
     void ReadLibraryRecord(std::size_t offset);
+    NrbfText ReadText();
 
     NrbfClassLayout ReadClassLayout();
     NrbfMemberType ReadTypeInfo(NrbfBinaryType binaryType);
     NrbfBinaryType ReadBinaryType();
     NrbfPrimitiveType ReadPrimitiveType();
     NrbfPrimitive ReadPrimitive(NrbfPrimitiveType type);
+    NrbfPrimitive ReadTextPrimitive(NrbfPrimitiveType type);
     std::int32_t ReadCount(const char* what);
 
-    std::size_t AddRecord(NrbfRecord record, std::int32_t objectId, std::size_t offset);
-    void OpenFrame(Frame frame, std::size_t offset);
+    template <typename Record>
+    Record& AddRecord(std::int32_t objectId, std::size_t offset);
+    void OpenFrame(std::size_t count, std::optional<std::size_t> layout, NrbfPrimitiveType elementPrimitive,
+                   std::size_t offset);
     void CloseFrame(const Frame& frame);
     void SetRange(std::size_t record, std::size_t first, std::size_t count);
 
@@ -78,7 +85,7 @@ private:
     std::vector<NrbfValue> pending_;
     NrbfIdIndex libraries_;
     // Object ids of the records that stated a class, for the ClassWithId records that follow.
-    std::unordered_map<std::int32_t, std::size_t> layoutsByObject_;
+    NrbfLayoutIndex layoutIds_;
     std::size_t valuesUsed_ = 0;
 };
 
