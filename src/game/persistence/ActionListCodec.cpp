@@ -3,6 +3,7 @@
 #include "engine/persistence/nrbf/NrbfDateTime.h"
 #include "engine/persistence/nrbf/NrbfGraph.h"
 #include "engine/persistence/nrbf/NrbfGraphWriter.h"
+#include "engine/persistence/nrbf/NrbfMember.h"
 #include "engine/persistence/nrbf/NrbfObjectReader.h"
 #include "engine/persistence/nrbf/NrbfTypeError.h"
 
@@ -11,6 +12,17 @@ namespace {
 
 constexpr std::string_view listPrefix = "System.Collections.Generic.List`1[[ActionHolder, ";
 constexpr std::string_view listSuffix = "]]";
+
+// The members a holder and its enum are read by, each found by name once per class layout in
+// the file rather than once per record.
+struct HolderMembers {
+    NrbfMember actualAction{"actualAction"};
+    NrbfMember finishTimeString{"finishTimeString"};
+    NrbfMember actionDisplayName{"actionDisplayName"};
+    NrbfMember finishTime{"finishTime"};
+    NrbfMember addictionAction{"AddictionAction"};
+    NrbfMember value{"value__"};
+};
 
 struct Shapes {
     std::size_t list;
@@ -67,14 +79,15 @@ const NrbfObject& RequireClass(const NrbfObject& object, std::string_view name, 
     return object;
 }
 
-ActionRecordData ReadHolder(const NrbfGraph& graph, const NrbfObject& object, std::size_t index) {
+ActionRecordData ReadHolder(const NrbfGraph& graph, const NrbfObject& object, std::size_t index,
+                            const HolderMembers& members) {
     const NrbfObjectReader holder(
         graph, RequireClass(object, "ActionHolder", [index] { return "record " + std::to_string(index); }));
-    const NrbfObject& kind = RequireClass(holder.Object("actualAction"), "Actions",
+    const NrbfObject& kind = RequireClass(holder.Object(members.actualAction), "Actions",
                                           [] { return std::string("member 'actualAction'"); });
-    return {NrbfObjectReader(graph, kind).Int32("value__"), holder.OptionalString("finishTimeString"),
-            holder.OptionalString("actionDisplayName"), holder.DateTimeValue("finishTime"),
-            holder.Boolean("AddictionAction")};
+    return {NrbfObjectReader(graph, kind).Int32(members.value), holder.OptionalString(members.finishTimeString),
+            holder.OptionalString(members.actionDisplayName), holder.DateTimeValue(members.finishTime),
+            holder.Boolean(members.addictionAction)};
 }
 
 } // namespace
@@ -115,11 +128,12 @@ std::vector<ActionRecordData> ActionListCodec::Decode(std::span<const std::uint8
     }
     std::vector<ActionRecordData> actions;
     actions.reserve(static_cast<std::size_t>(size));
+    const HolderMembers members;
     for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i) {
         const NrbfGraph::Resolved element = graph.Resolve(items.values[i]);
         const auto* object = std::get_if<const NrbfObject*>(&element);
         if (!object) throw NrbfTypeError("record " + std::to_string(i) + " of the list is not an object");
-        actions.push_back(ReadHolder(graph, **object, i));
+        actions.push_back(ReadHolder(graph, **object, i, members));
     }
     return actions;
 }

@@ -16,51 +16,51 @@ std::string Found(const NrbfGraph::Resolved& value) {
 
 } // namespace
 
-bool NrbfObjectReader::Boolean(std::string_view member) const {
+bool NrbfObjectReader::Boolean(const NrbfMember& member) const {
     return Primitive(member, NrbfPrimitiveType::Boolean, "Boolean").AsBoolean();
 }
 
-std::int32_t NrbfObjectReader::Int32(std::string_view member) const {
+std::int32_t NrbfObjectReader::Int32(const NrbfMember& member) const {
     return Primitive(member, NrbfPrimitiveType::Int32, "Int32").AsInt32();
 }
 
-std::int64_t NrbfObjectReader::Int64(std::string_view member) const {
+std::int64_t NrbfObjectReader::Int64(const NrbfMember& member) const {
     return Primitive(member, NrbfPrimitiveType::Int64, "Int64").AsInt64();
 }
 
-std::uint64_t NrbfObjectReader::UInt64(std::string_view member) const {
+std::uint64_t NrbfObjectReader::UInt64(const NrbfMember& member) const {
     return Primitive(member, NrbfPrimitiveType::UInt64, "UInt64").AsUInt64();
 }
 
-DateTime NrbfObjectReader::DateTimeValue(std::string_view member) const {
+DateTime NrbfObjectReader::DateTimeValue(const NrbfMember& member) const {
     DateTime time;
     if (!NrbfDateTime::FromDateData(Primitive(member, NrbfPrimitiveType::DateTime, "DateTime").bits, time)) {
-        throw NrbfError("member '" + std::string(member) + "' of " + NrbfGraph::Describe(object_) +
+        throw NrbfError("member '" + std::string(member.Name()) + "' of " + NrbfGraph::Describe(object_) +
                         " is past the last representable date");
     }
     return time;
 }
 
-std::optional<std::string> NrbfObjectReader::OptionalString(std::string_view member) const {
+std::optional<std::string> NrbfObjectReader::OptionalString(const NrbfMember& member) const {
     const NrbfGraph::Resolved value = graph_.Resolve(Value(member));
     if (std::holds_alternative<NrbfNull>(value)) return std::nullopt;
     if (const auto* text = std::get_if<std::string_view>(&value)) return std::string(*text);
     Mismatch(member, "a string", value);
 }
 
-const NrbfObject& NrbfObjectReader::Object(std::string_view member) const {
+const NrbfObject& NrbfObjectReader::Object(const NrbfMember& member) const {
     const NrbfGraph::Resolved value = graph_.Resolve(Value(member));
     if (const auto* object = std::get_if<const NrbfObject*>(&value)) return **object;
     Mismatch(member, "an object", value);
 }
 
-const NrbfValue& NrbfObjectReader::Value(std::string_view member) const {
-    const NrbfValue* value = object_.Member(member);
-    if (!value) throw NrbfTypeError(NrbfGraph::Describe(object_) + " has no member '" + std::string(member) + "'");
+const NrbfValue& NrbfObjectReader::Value(const NrbfMember& member) const {
+    const NrbfValue* value = member.In(object_);
+    if (!value) throw NrbfTypeError(NrbfGraph::Describe(object_) + " has no member '" + std::string(member.Name()) + "'");
     return *value;
 }
 
-const NrbfPrimitive& NrbfObjectReader::Primitive(std::string_view member, NrbfPrimitiveType type,
+const NrbfPrimitive& NrbfObjectReader::Primitive(const NrbfMember& member, NrbfPrimitiveType type,
                                                  const char* typeName) const {
     const NrbfGraph::Resolved value = graph_.Resolve(Value(member));
     const auto* primitive = std::get_if<const NrbfPrimitive*>(&value);
@@ -68,9 +68,9 @@ const NrbfPrimitive& NrbfObjectReader::Primitive(std::string_view member, NrbfPr
     return **primitive;
 }
 
-void NrbfObjectReader::Mismatch(std::string_view member, const char* expected,
+void NrbfObjectReader::Mismatch(const NrbfMember& member, const char* expected,
                                 const NrbfGraph::Resolved& found) const {
-    throw NrbfTypeError("member '" + std::string(member) + "' of " + NrbfGraph::Describe(object_) + " should be " +
+    throw NrbfTypeError("member '" + std::string(member.Name()) + "' of " + NrbfGraph::Describe(object_) + " should be " +
                         expected + " but is " + Found(found));
 }
 
