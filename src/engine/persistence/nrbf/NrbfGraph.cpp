@@ -6,11 +6,7 @@
 namespace tevik {
 
 NrbfGraph::NrbfGraph(NrbfStream stream) : stream_(std::move(stream)) {
-    // Libraries first, so class records can name theirs whatever the record order.
-    for (std::size_t i = 0; i < stream_.records.size(); ++i) {
-        if (const auto* library = std::get_if<NrbfLibraryRecord>(&stream_.records[i])) libraries_.Add(library->libraryId, i);
-    }
-    libraries_.Seal();
+    // Library names by layout, found once for all the records of a class.
     layoutLibraries_.reserve(stream_.layouts.size());
     for (const NrbfClassLayout& layout : stream_.layouts) {
         layoutLibraries_.push_back(layout.libraryId ? LibraryName(*layout.libraryId) : std::string_view());
@@ -49,7 +45,7 @@ std::span<const NrbfValue> NrbfGraph::Values(std::size_t first, std::size_t coun
 
 // A stream that was read has every library its classes name; a stream built by hand may not.
 std::string_view NrbfGraph::LibraryName(std::int32_t libraryId) const {
-    const auto position = libraries_.Find(libraryId);
+    const auto position = stream_.libraryIds.Find(libraryId);
     if (!position) throw NrbfError("library " + std::to_string(libraryId) + " is not in the stream");
     return stream_.Text(std::get<NrbfLibraryRecord>(stream_.records[*position]).name);
 }

@@ -7,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include "engine/persistence/nrbf/NrbfIdIndex.h"
 #include "engine/persistence/nrbf/NrbfLimits.h"
 #include "engine/persistence/nrbf/NrbfObject.h"
 #include "engine/persistence/nrbf/NrbfStream.h"
@@ -46,8 +45,6 @@ private:
     std::string_view LibraryName(std::int32_t libraryId) const;
 
     NrbfStream stream_;
-    // Library ids to record positions.
-    NrbfIdIndex libraries_;
     // The library name of each class layout, empty for the platform's own classes.
     std::vector<std::string_view> layoutLibraries_;
     // One entry per record, at the record's position; library records leave theirs empty.

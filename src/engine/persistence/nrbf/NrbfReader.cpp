@@ -21,6 +21,12 @@ constexpr std::uint8_t primitiveSizes[] = {0, 1, 1, variableSize, 0, variableSiz
 constexpr bool primitiveSigned[] = {false, false, false, false, false, false, false, true, true,
                                     true,  true,  false, false, false, false, false, false};
 
+// Enough for the nesting, the values in flight and the classes of a save file.
+constexpr std::size_t typicalDepth = 16;
+constexpr std::size_t typicalPending = 256;
+constexpr std::size_t typicalLayouts = 16;
+constexpr std::size_t typicalSlotKinds = 128;
+
 std::string Number(std::int64_t value) { return std::to_string(value); }
 
 // Widens the low `size` bytes of `bits` to 64 bits, keeping the sign.
@@ -54,6 +60,12 @@ NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, const NrbfLimits& li
     // Every value but a null run takes a byte or more, and every text is part of the bytes.
     stream_.values.reserve(std::min(bytes.size(), limits_.maxValues));
     stream_.texts.reserve(bytes.size());
+    // Room for what a save file holds at once, so that none of these grows while one is read.
+    stack_.reserve(std::min({bytes.size(), limits_.maxDepth, typicalDepth}));
+    pending_.reserve(std::min(bytes.size(), typicalPending));
+    stream_.layouts.reserve(std::min(bytes.size(), typicalLayouts));
+    layoutKinds_.reserve(std::min(bytes.size(), typicalLayouts));
+    slotKinds_.reserve(std::min(bytes.size(), typicalSlotKinds));
 }
 
 // The stream must open with a serialization header of format version 1.0.
@@ -97,26 +109,26 @@ bool NrbfReader::ReadTopLevelRecord() {
 
 // Fills the innermost open record's slots until it is complete, and closes it then; stops
 // early when a slot's record opens slots of its own, which are innermost now.
+// The frame is used in place: a copy would reload the words just written by OpenFrame.
 void NrbfReader::FillTopFrame() {
-    const Frame frame = stack_.back();
     const std::size_t depth = stack_.size();
+    const Frame& frame = stack_.back();
     for (std::size_t slot = pending_.size() - frame.base; slot < frame.count; slot = pending_.size() - frame.base) {
-        const NrbfPrimitiveType primitive = SlotPrimitive(frame, slot);
+        const NrbfPrimitiveType primitive = SlotKind(frame, slot);
         if (primitive != NrbfPrimitiveType::None) {
             pending_.emplace_back(ReadPrimitive(primitive));
             continue;
         }
         ReadSlotRecord(frame);
+        // A nested record was opened: `frame` may have moved and is not innermost any more.
         if (stack_.size() != depth) return;
     }
-    CloseFrame(frame);
+    CloseFrame();
 }
 
 // The primitive type a slot holds inline, or None when the slot holds a record.
-NrbfPrimitiveType NrbfReader::SlotPrimitive(const Frame& frame, std::size_t slot) const {
-    if (!frame.layout) return frame.elementPrimitive;
-    const NrbfMemberType& member = stream_.layouts[*frame.layout].memberTypes[slot];
-    return member.binaryType == NrbfBinaryType::Primitive ? member.primitiveType : NrbfPrimitiveType::None;
+NrbfPrimitiveType NrbfReader::SlotKind(const Frame& frame, std::size_t slot) const {
+    return slotKinds_[frame.kinds + (frame.isClass ? slot : 0)];
 }
 
 // Reads the record that stands in a non-primitive slot. Library records may come before it
@@ -160,7 +172,7 @@ void NrbfReader::ReadSlotRecord(const Frame& frame) {
 
 // Null runs stand only in arrays and may not run past the array's end.
 void NrbfReader::AppendNulls(const Frame& frame, std::int64_t count, std::size_t offset) {
-    if (frame.layout) throw NrbfError("null run in a class member", offset);
+    if (frame.isClass) throw NrbfError("null run in a class member", offset);
     const std::size_t left = frame.count - (pending_.size() - frame.base);
     if (count < 1 || static_cast<std::uint64_t>(count) > left) {
         throw NrbfError("null run of " + Number(count) + " does not fit the " +
@@ -196,6 +208,8 @@ std::int32_t NrbfReader::ReadClassRecord(NrbfRecordType type, std::size_t offset
     NrbfClassLayout layout = ReadClassLayout();
     if (type == NrbfRecordType::ClassWithMembersAndTypes) layout.libraryId = cursor_.ReadInt32();
     const std::size_t layoutIndex = stream_.layouts.size();
+    layoutKinds_.push_back(slotKinds_.size());
+    for (const NrbfMemberType& member : layout.memberTypes) AddSlotKind(member);
     stream_.layouts.push_back(std::move(layout));
     layoutIds_.Add(objectId, layoutIndex);
     return OpenClass(type, objectId, objectId, layoutIndex, offset);
@@ -218,7 +232,7 @@ std::int32_t NrbfReader::OpenClass(NrbfRecordType type, std::int32_t objectId, s
     record.objectId = objectId;
     record.metadataId = metadataId;
     record.layout = layout;
-    OpenFrame(stream_.layouts[layout].memberNames.size(), layout, NrbfPrimitiveType::None, offset);
+    OpenFrame(stream_.layouts[layout].memberNames.size(), layoutKinds_[layout], true, offset);
     return objectId;
 }
 
@@ -226,21 +240,21 @@ std::int32_t NrbfReader::ReadArrayRecord(NrbfRecordType type, std::size_t offset
     const std::int32_t objectId = cursor_.ReadInt32();
     const std::int32_t length = type == NrbfRecordType::BinaryArray ? ReadBinaryArrayLength() : ReadCount("array length");
     NrbfMemberType elementType;
-    if (type == NrbfRecordType::BinaryArray) elementType = ReadTypeInfo(ReadBinaryType());
+    if (type == NrbfRecordType::BinaryArray) elementType.binaryType = ReadBinaryType();
     if (type == NrbfRecordType::ArraySingleString) elementType.binaryType = NrbfBinaryType::String;
-    if (type == NrbfRecordType::ArraySinglePrimitive) elementType = ReadTypeInfo(NrbfBinaryType::Primitive);
-    NrbfPrimitiveType elementPrimitive = NrbfPrimitiveType::None;
+    if (type == NrbfRecordType::ArraySinglePrimitive) elementType.binaryType = NrbfBinaryType::Primitive;
+    ReadTypeInfo(elementType);
     if (elementType.binaryType == NrbfBinaryType::Primitive) {
         const std::size_t size = primitiveSizes[static_cast<std::size_t>(elementType.primitiveType)];
         cursor_.Require(static_cast<std::size_t>(length) * (size == variableSize ? 1 : size), "primitive array");
-        elementPrimitive = elementType.primitiveType;
     }
     NrbfArrayRecord& record = AddRecord<NrbfArrayRecord>(objectId, offset);
     record.type = type;
     record.objectId = objectId;
     record.elementType = stream_.elementTypes.size();
+    const std::size_t kinds = AddSlotKind(elementType);
     stream_.elementTypes.push_back(std::move(elementType));
-    OpenFrame(static_cast<std::size_t>(length), std::nullopt, elementPrimitive, offset);
+    OpenFrame(static_cast<std::size_t>(length), kinds, false, offset);
     return objectId;
 }
 
@@ -272,7 +286,7 @@ std::int32_t NrbfReader::ReadStringRecord(std::size_t offset) {
 void NrbfReader::ReadLibraryRecord(std::size_t offset) {
     const std::int32_t libraryId = cursor_.ReadInt32();
     const NrbfText name = ReadText();
-    libraries_.Add(libraryId, stream_.records.size());
+    stream_.libraryIds.Add(libraryId, stream_.records.size());
     NrbfLibraryRecord& record = AddRecord<NrbfLibraryRecord>(0, offset);
     record.libraryId = libraryId;
     record.name = name;
@@ -296,18 +310,22 @@ NrbfClassLayout NrbfReader::ReadClassLayout() {
     cursor_.Require(static_cast<std::size_t>(count) * 2, "member list");
     layout.memberNames.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) layout.memberNames.push_back(cursor_.ReadString());
-    std::vector<NrbfBinaryType> codes;
-    codes.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) codes.push_back(ReadBinaryType());
-    layout.memberTypes.reserve(codes.size());
-    for (const NrbfBinaryType code : codes) layout.memberTypes.push_back(ReadTypeInfo(code));
+    layout.memberTypes.resize(static_cast<std::size_t>(count));
+    for (NrbfMemberType& type : layout.memberTypes) type.binaryType = ReadBinaryType();
+    for (NrbfMemberType& type : layout.memberTypes) ReadTypeInfo(type);
     return layout;
 }
 
-NrbfMemberType NrbfReader::ReadTypeInfo(NrbfBinaryType binaryType) {
-    NrbfMemberType type;
-    type.binaryType = binaryType;
-    switch (binaryType) {
+// Notes what a slot of this type holds; returns where the kind was put in slotKinds_.
+std::size_t NrbfReader::AddSlotKind(const NrbfMemberType& type) {
+    const bool isPrimitive = type.binaryType == NrbfBinaryType::Primitive;
+    slotKinds_.push_back(isPrimitive ? type.primitiveType : NrbfPrimitiveType::None);
+    return slotKinds_.size() - 1;
+}
+
+// Reads what a type's code calls for after it: a primitive type, or a class name and library.
+void NrbfReader::ReadTypeInfo(NrbfMemberType& type) {
+    switch (type.binaryType) {
     case NrbfBinaryType::Primitive:
     case NrbfBinaryType::PrimitiveArray: type.primitiveType = ReadPrimitiveType(); break;
     case NrbfBinaryType::SystemClass: type.className = cursor_.ReadString(); break;
@@ -317,7 +335,6 @@ NrbfMemberType NrbfReader::ReadTypeInfo(NrbfBinaryType binaryType) {
         break;
     default: break;
     }
-    return type;
 }
 
 NrbfBinaryType NrbfReader::ReadBinaryType() {
@@ -386,8 +403,7 @@ Record& NrbfReader::AddRecord(std::int32_t objectId, std::size_t offset) {
 
 // Opens the slots of the record just added, within the nesting and value budgets. A record
 // without slots is complete at once.
-void NrbfReader::OpenFrame(std::size_t count, std::optional<std::size_t> layout, NrbfPrimitiveType elementPrimitive,
-                           std::size_t offset) {
+void NrbfReader::OpenFrame(std::size_t count, std::size_t kinds, bool isClass, std::size_t offset) {
     if (count > limits_.maxValues - valuesUsed_) {
         throw NrbfError("record with " + Number(static_cast<std::int64_t>(count)) + " slots is over the value limit",
                         offset);
@@ -401,11 +417,12 @@ void NrbfReader::OpenFrame(std::size_t count, std::optional<std::size_t> layout,
     if (stack_.size() >= limits_.maxDepth) {
         throw NrbfError("records nest deeper than " + Number(static_cast<std::int64_t>(limits_.maxDepth)), offset);
     }
-    stack_.emplace_back(record, count, pending_.size(), layout, elementPrimitive);
+    stack_.emplace_back(record, count, pending_.size(), kinds, isClass);
 }
 
 // Moves a finished record's values from the pending stack to the stream's value table.
-void NrbfReader::CloseFrame(const Frame& frame) {
+void NrbfReader::CloseFrame() {
+    const Frame& frame = stack_.back();
     const auto begin = pending_.begin() + static_cast<std::ptrdiff_t>(frame.base);
     SetRange(frame.record, stream_.values.size(), frame.count);
     stream_.values.insert(stream_.values.end(), begin, pending_.end());
@@ -448,8 +465,8 @@ void NrbfReader::CheckLinks() {
 
 void NrbfReader::CheckUniqueIds() {
     stream_.objectIds.Seal();
-    libraries_.Seal();
-    const NrbfIdIndex* indexes[] = {&stream_.objectIds, &libraries_};
+    stream_.libraryIds.Seal();
+    const NrbfIdIndex* indexes[] = {&stream_.objectIds, &stream_.libraryIds};
     for (const NrbfIdIndex* index : indexes) {
         if (const auto repeat = index->FirstRepeat()) {
             const std::size_t offset = std::visit([](const auto& r) { return r.offset; }, stream_.records[repeat->second]);
@@ -469,7 +486,7 @@ void NrbfReader::CheckReferences(std::size_t first, std::size_t count, std::size
 }
 
 void NrbfReader::CheckLibrary(std::int32_t libraryId, std::size_t offset) const {
-    if (!libraries_.Find(libraryId)) {
+    if (!stream_.libraryIds.Find(libraryId)) {
         throw NrbfError("library " + Number(libraryId) + " is not in the stream", offset);
     }
 }

@@ -30,10 +30,10 @@ private:
         std::size_t record = 0;
         std::size_t count = 0;
         std::size_t base = 0;
-        // Class records: their layout. Arrays: none.
-        std::optional<std::size_t> layout;
-        // Arrays of primitives: the element type. None for arrays whose elements are records.
-        NrbfPrimitiveType elementPrimitive = NrbfPrimitiveType::None;
+        // Where the slots' kinds start in slotKinds_: one per member for a class record, one
+        // for all elements of an array.
+        std::size_t kinds = 0;
+        bool isClass = false;
     };
 
     NrbfReader(std::span<const std::uint8_t> bytes, const NrbfLimits& limits);
@@ -42,7 +42,7 @@ private:
     void ReadBody();
     bool ReadTopLevelRecord();
     void FillTopFrame();
-    NrbfPrimitiveType SlotPrimitive(const Frame& frame, std::size_t slot) const;
+    NrbfPrimitiveType SlotKind(const Frame& frame, std::size_t slot) const;
     void ReadSlotRecord(const Frame& frame);
     void AppendNulls(const Frame& frame, std::int64_t count, std::size_t offset);
 
@@ -58,7 +58,8 @@ private:
     NrbfText ReadText();
 
     NrbfClassLayout ReadClassLayout();
-    NrbfMemberType ReadTypeInfo(NrbfBinaryType binaryType);
+    std::size_t AddSlotKind(const NrbfMemberType& type);
+    void ReadTypeInfo(NrbfMemberType& type);
     NrbfBinaryType ReadBinaryType();
     NrbfPrimitiveType ReadPrimitiveType();
     NrbfPrimitive ReadPrimitive(NrbfPrimitiveType type);
@@ -67,9 +68,8 @@ private:
 
     template <typename Record>
     Record& AddRecord(std::int32_t objectId, std::size_t offset);
-    void OpenFrame(std::size_t count, std::optional<std::size_t> layout, NrbfPrimitiveType elementPrimitive,
-                   std::size_t offset);
-    void CloseFrame(const Frame& frame);
+    void OpenFrame(std::size_t count, std::size_t kinds, bool isClass, std::size_t offset);
+    void CloseFrame();
     void SetRange(std::size_t record, std::size_t first, std::size_t count);
 
     void CheckLinks();
@@ -83,9 +83,13 @@ private:
     NrbfStream stream_;
     std::vector<Frame> stack_;
     std::vector<NrbfValue> pending_;
-    NrbfIdIndex libraries_;
     // Object ids of the records that stated a class, for the ClassWithId records that follow.
     NrbfLayoutIndex layoutIds_;
+    // What each slot holds: the primitive type of an inline value, or None for a record. Each
+    // class layout adds one kind per member, each array one kind for its elements.
+    std::vector<NrbfPrimitiveType> slotKinds_;
+    // Where each class layout's kinds start in slotKinds_.
+    std::vector<std::size_t> layoutKinds_;
     std::size_t valuesUsed_ = 0;
 };
 

@@ -17,7 +17,7 @@ namespace tevik {
 // A whole decoded stream: its header, its records in stream order, the member and element
 // values of all records in one table, the class layouts the class records point into, the
 // element types the array records point into, the texts of strings and libraries in one
-// table, the texts of Decimal values, and the object ids of the records.
+// table, the texts of Decimal values, and the object ids and library ids of the records.
 struct NrbfStream {
     NrbfHeaderRecord header;
     std::vector<NrbfRecord> records;
@@ -29,6 +29,8 @@ struct NrbfStream {
     std::vector<std::string> decimals;
     // Object ids to record positions, sorted.
     NrbfIdIndex objectIds;
+    // Library ids to record positions, sorted.
+    NrbfIdIndex libraryIds;
 
     std::string_view Text(NrbfText text) const { return std::string_view(texts.data() + text.start, text.length); }
 };
