@@ -79,15 +79,18 @@ const NrbfObject& RequireClass(const NrbfObject& object, std::string_view name, 
     return object;
 }
 
-ActionRecordData ReadHolder(const NrbfGraph& graph, const NrbfObject& object, std::size_t index,
-                            const HolderMembers& members) {
+// Reads the holder that is record `index` of the list into `record`, its entry in the result.
+void ReadHolder(const NrbfGraph& graph, const NrbfObject& object, std::size_t index, const HolderMembers& members,
+                ActionRecordData& record) {
     const NrbfObjectReader holder(
         graph, RequireClass(object, "ActionHolder", [index] { return "record " + std::to_string(index); }));
     const NrbfObject& kind = RequireClass(holder.Object(members.actualAction), "Actions",
                                           [] { return std::string("member 'actualAction'"); });
-    return {NrbfObjectReader(graph, kind).Int32(members.value), holder.OptionalString(members.finishTimeString),
-            holder.OptionalString(members.actionDisplayName), holder.DateTimeValue(members.finishTime),
-            holder.Boolean(members.addictionAction)};
+    record.actualAction = NrbfObjectReader(graph, kind).Int32(members.value);
+    record.finishTimeString = holder.OptionalText(members.finishTimeString);
+    record.actionDisplayName = holder.OptionalText(members.actionDisplayName);
+    record.finishTime = holder.DateTimeValue(members.finishTime);
+    record.AddictionAction = holder.Boolean(members.addictionAction);
 }
 
 } // namespace
@@ -133,7 +136,7 @@ std::vector<ActionRecordData> ActionListCodec::Decode(std::span<const std::uint8
         const NrbfGraph::Resolved element = graph.Resolve(items.values[i]);
         const auto* object = std::get_if<const NrbfObject*>(&element);
         if (!object) throw NrbfTypeError("record " + std::to_string(i) + " of the list is not an object");
-        actions.push_back(ReadHolder(graph, **object, i, members));
+        ReadHolder(graph, **object, i, members, actions.emplace_back());
     }
     return actions;
 }

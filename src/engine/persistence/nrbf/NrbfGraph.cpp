@@ -53,20 +53,6 @@ std::string_view NrbfGraph::LibraryName(std::int32_t libraryId) const {
 // The reader has checked that the root is there.
 const NrbfObject& NrbfGraph::Root() const { return *Find(stream_.header.rootId); }
 
-const NrbfObject* NrbfGraph::Find(std::int32_t id) const {
-    const auto position = stream_.objectIds.Find(id);
-    return position ? &objects_[*position] : nullptr;
-}
-
-NrbfGraph::Resolved NrbfGraph::Resolve(const NrbfValue& value) const {
-    if (const auto* primitive = std::get_if<NrbfPrimitive>(&value)) return primitive;
-    if (std::holds_alternative<NrbfNull>(value)) return NrbfNull{};
-    // The reader has checked every reference, so the target is there.
-    const NrbfObject& target = *Find(std::get<NrbfReference>(value).id);
-    if (target.kind == NrbfObject::Kind::String) return target.text;
-    return &target;
-}
-
 std::string NrbfGraph::Describe(const NrbfObject& object) {
     switch (object.kind) {
     case NrbfObject::Kind::String: return "a string";

@@ -31,9 +31,23 @@ public:
     NrbfGraph& operator=(const NrbfGraph&) = delete;
 
     const NrbfObject& Root() const;
+
     // The object with this id, or null when the stream has none.
-    const NrbfObject* Find(std::int32_t id) const;
-    Resolved Resolve(const NrbfValue& value) const;
+    const NrbfObject* Find(std::int32_t id) const {
+        const auto position = stream_.objectIds.Find(id);
+        return position ? &objects_[*position] : nullptr;
+    }
+
+    // Inline, as mapping code resolves every member it reads.
+    Resolved Resolve(const NrbfValue& value) const {
+        if (const auto* primitive = std::get_if<NrbfPrimitive>(&value)) return primitive;
+        const auto* reference = std::get_if<NrbfReference>(&value);
+        if (!reference) return NrbfNull{};
+        // The reader has checked every reference, so the target is there.
+        const NrbfObject& target = *Find(reference->id);
+        if (target.kind == NrbfObject::Kind::String) return target.text;
+        return &target;
+    }
     // A short phrase naming an object for error messages, such as "class 'System.DateTime'".
     static std::string Describe(const NrbfObject& object);
 

@@ -42,9 +42,15 @@ DateTime NrbfObjectReader::DateTimeValue(const NrbfMember& member) const {
 }
 
 std::optional<std::string> NrbfObjectReader::OptionalString(const NrbfMember& member) const {
+    const std::optional<std::string_view> text = OptionalText(member);
+    if (!text) return std::nullopt;
+    return std::string(*text);
+}
+
+std::optional<std::string_view> NrbfObjectReader::OptionalText(const NrbfMember& member) const {
     const NrbfGraph::Resolved value = graph_.Resolve(Value(member));
     if (std::holds_alternative<NrbfNull>(value)) return std::nullopt;
-    if (const auto* text = std::get_if<std::string_view>(&value)) return std::string(*text);
+    if (const auto* text = std::get_if<std::string_view>(&value)) return *text;
     Mismatch(member, "a string", value);
 }
 
@@ -54,18 +60,17 @@ const NrbfObject& NrbfObjectReader::Object(const NrbfMember& member) const {
     Mismatch(member, "an object", value);
 }
 
-const NrbfValue& NrbfObjectReader::Value(const NrbfMember& member) const {
-    const NrbfValue* value = member.In(object_);
-    if (!value) throw NrbfTypeError(NrbfGraph::Describe(object_) + " has no member '" + std::string(member.Name()) + "'");
-    return *value;
-}
-
+// A primitive member is never a reference, so only a mismatch needs the value resolved.
 const NrbfPrimitive& NrbfObjectReader::Primitive(const NrbfMember& member, NrbfPrimitiveType type,
                                                  const char* typeName) const {
-    const NrbfGraph::Resolved value = graph_.Resolve(Value(member));
-    const auto* primitive = std::get_if<const NrbfPrimitive*>(&value);
-    if (!primitive || (*primitive)->type != type) Mismatch(member, typeName, value);
-    return **primitive;
+    const NrbfValue& value = Value(member);
+    const auto* primitive = std::get_if<NrbfPrimitive>(&value);
+    if (!primitive || primitive->type != type) Mismatch(member, typeName, graph_.Resolve(value));
+    return *primitive;
+}
+
+void NrbfObjectReader::Missing(const NrbfMember& member) const {
+    throw NrbfTypeError(NrbfGraph::Describe(object_) + " has no member '" + std::string(member.Name()) + "'");
 }
 
 void NrbfObjectReader::Mismatch(const NrbfMember& member, const char* expected,

@@ -29,12 +29,18 @@ public:
     DateTime DateTimeValue(const NrbfMember& member) const;
     // A string member, or nothing when the member is null.
     std::optional<std::string> OptionalString(const NrbfMember& member) const;
+    // The same as a view of the graph's text, for callers that copy it where it is to stay.
+    std::optional<std::string_view> OptionalText(const NrbfMember& member) const;
     // A member that refers to an object (class instance or array).
     const NrbfObject& Object(const NrbfMember& member) const;
 
 private:
-    const NrbfValue& Value(const NrbfMember& member) const;
+    const NrbfValue& Value(const NrbfMember& member) const {
+        if (const NrbfValue* value = member.In(object_)) return *value;
+        Missing(member);
+    }
     const NrbfPrimitive& Primitive(const NrbfMember& member, NrbfPrimitiveType type, const char* typeName) const;
+    [[noreturn]] void Missing(const NrbfMember& member) const;
     [[noreturn]] void Mismatch(const NrbfMember& member, const char* expected, const NrbfGraph::Resolved& found) const;
 
     const NrbfGraph& graph_;
