@@ -16,14 +16,18 @@ namespace tevik {
 class NrbfIdIndex {
 public:
     void Reserve(std::size_t count) { entries_.reserve(count); }
-    void Add(std::int32_t id, std::size_t position) { entries_.emplace_back(id, position); }
+    // Notes the id range as it goes, so that sealing need not look for it.
+    void Add(std::int32_t id, std::size_t position) {
+        lowest_ = entries_.empty() ? id : std::min(lowest_, id);
+        highest_ = entries_.empty() ? id : std::max(highest_, id);
+        entries_.emplace_back(id, position);
+    }
 
     void Seal() {
         if (entries_.empty()) return;
-        const auto [low, high] = std::minmax_element(entries_.begin(), entries_.end());
-        const std::int64_t span = std::int64_t{high->first} - low->first + 1;
+        const std::int64_t span = std::int64_t{highest_} - lowest_ + 1;
         if (span <= 4 * static_cast<std::int64_t>(entries_.size()) + 64) {
-            SealDense(low->first, static_cast<std::size_t>(span));
+            SealDense(static_cast<std::size_t>(span));
         } else {
             SealSorted();
         }
@@ -46,11 +50,10 @@ public:
 
 private:
     // One slot per id in the range, holding the position plus one (0 for no id).
-    void SealDense(std::int32_t lowest, std::size_t span) {
-        lowest_ = lowest;
+    void SealDense(std::size_t span) {
         dense_.assign(span, 0);
         for (const auto& [id, position] : entries_) {
-            std::size_t& slot = dense_[static_cast<std::size_t>(std::int64_t{id} - lowest)];
+            std::size_t& slot = dense_[static_cast<std::size_t>(std::int64_t{id} - lowest_)];
             if (slot != 0 && !repeat_) repeat_ = std::pair(id, position);
             slot = position + 1;
         }
@@ -66,6 +69,7 @@ private:
     std::vector<std::pair<std::int32_t, std::size_t>> entries_;
     std::vector<std::size_t> dense_;
     std::int32_t lowest_ = 0;
+    std::int32_t highest_ = 0;
     std::optional<std::pair<std::int32_t, std::size_t>> repeat_;
 };
 
