@@ -27,7 +27,20 @@ constexpr std::size_t typicalPending = 256;
 constexpr std::size_t typicalLayouts = 16;
 constexpr std::size_t typicalSlotKinds = 128;
 
-std::string Number(std::int64_t value) { return std::to_string(value); }
+// Adds one part of an error message: text as it stands, a number in decimal.
+void AppendPart(std::string& message, const char* text) { message += text; }
+void AppendPart(std::string& message, std::int64_t number) { message += std::to_string(number); }
+
+// Throws an NrbfError at `offset` whose message is `parts` in order. Out of line and cold, so
+// that the checks calling it stay small enough to be inlined where they are used.
+template <typename... Parts>
+[[noreturn, gnu::cold, gnu::noinline]] void Fail(std::size_t offset, const Parts&... parts) {
+    std::string message;
+    (AppendPart(message, parts), ...);
+    throw NrbfError(message, offset);
+}
+
+std::int64_t Number(std::size_t value) { return static_cast<std::int64_t>(value); }
 
 // Widens the low `size` bytes of `bits` to 64 bits, keeping the sign.
 std::uint64_t SignExtend(std::uint64_t bits, std::size_t size) {
@@ -48,9 +61,7 @@ NrbfStream NrbfReader::Read(std::span<const std::uint8_t> bytes, const NrbfLimit
 NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
     : cursor_(bytes), limits_(limits) {
     if (bytes.size() > limits_.maxBytes) {
-        throw NrbfError("stream of " + Number(static_cast<std::int64_t>(bytes.size())) +
-                            " bytes is over the limit of " + Number(static_cast<std::int64_t>(limits_.maxBytes)),
-                        0);
+        Fail(0, "stream of ", Number(bytes.size()), " bytes is over the limit of ", Number(limits_.maxBytes));
     }
     // The smallest object record takes more than eight bytes, so this is never too little by
     // much and never more than the stream could fill.
@@ -71,7 +82,7 @@ NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, const NrbfLimits& li
 // The stream must open with a serialization header of format version 1.0.
 void NrbfReader::ReadHeader() {
     if (cursor_.ReadByte() != static_cast<std::uint8_t>(NrbfRecordType::SerializedStreamHeader)) {
-        throw NrbfError("stream does not start with a serialization header", 0);
+        Fail(0, "stream does not start with a serialization header");
     }
     NrbfHeaderRecord& header = stream_.header;
     header.rootId = cursor_.ReadInt32();
@@ -80,9 +91,7 @@ void NrbfReader::ReadHeader() {
     header.majorVersion = cursor_.ReadInt32();
     header.minorVersion = cursor_.ReadInt32();
     if (header.majorVersion != 1 || header.minorVersion != 0) {
-        throw NrbfError("format version " + Number(header.majorVersion) + "." + Number(header.minorVersion) +
-                            " is not 1.0",
-                        versionOffset);
+        Fail(versionOffset, "format version ", header.majorVersion, ".", header.minorVersion, " is not 1.0");
     }
 }
 
@@ -92,7 +101,7 @@ void NrbfReader::ReadBody() {
     while (ReadTopLevelRecord()) {
         while (!stack_.empty()) FillTopFrame();
     }
-    if (!cursor_.AtEnd()) throw NrbfError("data follows the message end", cursor_.Offset());
+    if (!cursor_.AtEnd()) Fail(cursor_.Offset(), "data follows the message end");
 }
 
 // Reads one record outside any other record; returns false at the message end.
@@ -109,14 +118,14 @@ bool NrbfReader::ReadTopLevelRecord() {
 
 // Fills the innermost open record's slots until it is complete, and closes it then; stops
 // early when a slot's record opens slots of its own, which are innermost now.
-// The frame is used in place: a copy would reload the words just written by OpenFrame.
+// The frame is used in place: a copy would reload the words just written by PushFrame.
 void NrbfReader::FillTopFrame() {
     const std::size_t depth = stack_.size();
-    const Frame& frame = stack_.back();
-    for (std::size_t slot = pending_.size() - frame.base; slot < frame.count; slot = pending_.size() - frame.base) {
-        const NrbfPrimitiveType primitive = SlotKind(frame, slot);
+    Frame& frame = stack_.back();
+    while (frame.filled < frame.count) {
+        const NrbfPrimitiveType primitive = SlotKind(frame);
         if (primitive != NrbfPrimitiveType::None) {
-            pending_.emplace_back(ReadPrimitive(primitive));
+            Put(frame, ReadPrimitive(primitive));
             continue;
         }
         ReadSlotRecord(frame);
@@ -126,60 +135,59 @@ void NrbfReader::FillTopFrame() {
     CloseFrame();
 }
 
-// The primitive type a slot holds inline, or None when the slot holds a record.
-NrbfPrimitiveType NrbfReader::SlotKind(const Frame& frame, std::size_t slot) const {
-    return slotKinds_[frame.kinds + (frame.isClass ? slot : 0)];
+// The primitive type the next slot holds inline, or None when it holds a record.
+NrbfPrimitiveType NrbfReader::SlotKind(const Frame& frame) const {
+    return slotKinds_[frame.kinds + (frame.isClass ? frame.filled : 0)];
+}
+
+// Fills the frame's next slot, built in place. The value comes by value, in registers: one
+// just written to memory and read back at once would stall.
+template <typename Value>
+void NrbfReader::Put(Frame& frame, Value value) {
+    pending_.emplace_back(std::in_place_type<Value>, value);
+    ++frame.filled;
 }
 
 // Reads the record that stands in a non-primitive slot. Library records may come before it
 // (writers emit them just ahead of the first class that needs them) and fill no slot.
-void NrbfReader::ReadSlotRecord(const Frame& frame) {
+void NrbfReader::ReadSlotRecord(Frame& frame) {
     const std::size_t offset = cursor_.Offset();
     const auto type = static_cast<NrbfRecordType>(cursor_.ReadByte());
     switch (type) {
     case NrbfRecordType::BinaryLibrary: ReadLibraryRecord(offset); return;
-    case NrbfRecordType::ObjectNull: pending_.emplace_back(NrbfNull{}); return;
+    case NrbfRecordType::ObjectNull: Put(frame, NrbfNull{}); return;
     case NrbfRecordType::ObjectNullMultiple256: AppendNulls(frame, cursor_.ReadByte(), offset); return;
     case NrbfRecordType::ObjectNullMultiple: AppendNulls(frame, cursor_.ReadInt32(), offset); return;
-    case NrbfRecordType::MemberReference: {
-        const std::int32_t id = cursor_.ReadInt32();
-        pending_.emplace_back(NrbfReference{id});
-        return;
-    }
-    case NrbfRecordType::MemberPrimitiveTyped: {
-        const NrbfPrimitive value = ReadPrimitive(ReadPrimitiveType());
-        pending_.emplace_back(value);
-        return;
-    }
-    case NrbfRecordType::BinaryObjectString: {
-        const std::int32_t id = ReadStringRecord(offset);
-        pending_.emplace_back(NrbfReference{id});
-        return;
-    }
+    case NrbfRecordType::MemberReference: Put(frame, NrbfReference{cursor_.ReadInt32()}); return;
+    case NrbfRecordType::MemberPrimitiveTyped: Put(frame, ReadPrimitive(ReadPrimitiveType())); return;
+    case NrbfRecordType::BinaryObjectString: Put(frame, NrbfReference{ReadStringRecord(offset)}); return;
     case NrbfRecordType::MessageEnd:
     case NrbfRecordType::SerializedStreamHeader:
-        throw NrbfError("record type " + Number(static_cast<int>(type)) + " inside an unfinished record", offset);
-    default: {
-        // The slot that refers to the nested record is taken before the record's own slots
-        // open above it, and gets the record's id once that is read.
-        const std::size_t slot = pending_.size();
-        pending_.emplace_back(NrbfNull{});
-        pending_[slot] = NrbfReference{ReadObjectRecord(type, offset)};
-        return;
-    }
+        Fail(offset, "record type ", static_cast<int>(type), " inside an unfinished record");
+    default: ReadNestedRecord(frame, type, offset); return;
     }
 }
 
+// A class or array record standing inside a slot. The slot is taken before the record's own
+// slots open above it, and gets the record's id once that is read.
+void NrbfReader::ReadNestedRecord(Frame& frame, NrbfRecordType type, std::size_t offset) {
+    const std::size_t slot = pending_.size();
+    Put(frame, NrbfNull{});
+    // Opening the nested record may move the frames, so `frame` is not used past this point.
+    const std::int32_t id = ReadObjectRecord(type, offset);
+    pending_[slot].emplace<NrbfReference>(id);
+}
+
 // Null runs stand only in arrays and may not run past the array's end.
-void NrbfReader::AppendNulls(const Frame& frame, std::int64_t count, std::size_t offset) {
-    if (frame.isClass) throw NrbfError("null run in a class member", offset);
-    const std::size_t left = frame.count - (pending_.size() - frame.base);
+void NrbfReader::AppendNulls(Frame& frame, std::int64_t count, std::size_t offset) {
+    if (frame.isClass) Fail(offset, "null run in a class member");
+    const std::size_t left = frame.count - frame.filled;
     if (count < 1 || static_cast<std::uint64_t>(count) > left) {
-        throw NrbfError("null run of " + Number(count) + " does not fit the " +
-                            Number(static_cast<std::int64_t>(left)) + " elements left",
-                        offset);
+        Fail(offset, "null run of ", count, " does not fit the ", Number(left), " elements left");
     }
-    pending_.resize(pending_.size() + static_cast<std::size_t>(count), NrbfNull{});
+    // A value made without one is a null.
+    pending_.resize(pending_.size() + static_cast<std::size_t>(count));
+    frame.filled += static_cast<std::size_t>(count);
 }
 
 // Reads a class or array record into the table and opens its slots; returns its object id.
@@ -195,11 +203,11 @@ std::int32_t NrbfReader::ReadObjectRecord(NrbfRecordType type, std::size_t offse
     case NrbfRecordType::ClassWithMembers:
     case NrbfRecordType::SystemClassWithMembers:
         // Without member types the values cannot be parsed unless the class were loaded.
-        throw NrbfError("class record without member types is not supported", offset);
+        Fail(offset, "class record without member types is not supported");
     case NrbfRecordType::MethodCall:
-    case NrbfRecordType::MethodReturn: throw NrbfError("remoting call records are not supported", offset);
+    case NrbfRecordType::MethodReturn: Fail(offset, "remoting call records are not supported");
     default:
-        throw NrbfError("record type " + Number(static_cast<int>(type)) + " is unknown or out of place", offset);
+        Fail(offset, "record type ", static_cast<int>(type), " is unknown or out of place");
     }
 }
 
@@ -220,7 +228,7 @@ std::int32_t NrbfReader::ReadClassWithId(std::size_t offset) {
     const std::int32_t objectId = cursor_.ReadInt32();
     const std::int32_t metadataId = cursor_.ReadInt32();
     const auto layout = layoutIds_.Find(metadataId);
-    if (!layout) throw NrbfError("class record refers to unknown class metadata " + Number(metadataId), offset);
+    if (!layout) Fail(offset, "class record refers to unknown class metadata ", metadataId);
     return OpenClass(NrbfRecordType::ClassWithId, objectId, metadataId, *layout, offset);
 }
 
@@ -267,7 +275,7 @@ std::int32_t NrbfReader::ReadBinaryArrayLength() {
     constexpr std::uint8_t single = 0, jagged = 1, singleOffset = 3, jaggedOffset = 4;
     const bool oneDimension = shape == single || shape == jagged || shape == singleOffset || shape == jaggedOffset;
     if (!oneDimension || rank != 1) {
-        throw NrbfError("array of shape " + Number(shape) + " and rank " + Number(rank) + " is not supported", offset);
+        Fail(offset, "array of shape ", shape, " and rank ", rank, " is not supported");
     }
     const std::int32_t length = ReadCount("array length");
     if (shape == singleOffset || shape == jaggedOffset) cursor_.ReadInt32();
@@ -341,7 +349,7 @@ NrbfBinaryType NrbfReader::ReadBinaryType() {
     const std::size_t offset = cursor_.Offset();
     const std::uint8_t code = cursor_.ReadByte();
     if (code > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray)) {
-        throw NrbfError("member type code " + Number(code) + " is unknown", offset);
+        Fail(offset, "member type code ", code, " is unknown");
     }
     return static_cast<NrbfBinaryType>(code);
 }
@@ -350,7 +358,7 @@ NrbfPrimitiveType NrbfReader::ReadPrimitiveType() {
     const std::size_t offset = cursor_.Offset();
     const std::uint8_t code = cursor_.ReadByte();
     if (code >= std::size(primitiveSizes) || primitiveSizes[code] == 0) {
-        throw NrbfError("primitive type code " + Number(code) + " is unknown", offset);
+        Fail(offset, "primitive type code ", code, " is unknown");
     }
     return static_cast<NrbfPrimitiveType>(code);
 }
@@ -365,7 +373,7 @@ NrbfPrimitive NrbfReader::ReadPrimitive(NrbfPrimitiveType type) {
     if (primitiveSigned[code]) value.bits = SignExtend(value.bits, size);
     // Writers only ever emit 0 and 1; anything else is damage, not a truth value.
     if (type == NrbfPrimitiveType::Boolean && value.bits > 1) {
-        throw NrbfError("Boolean byte " + Number(static_cast<std::int64_t>(value.bits)) + " is neither 0 nor 1", offset);
+        Fail(offset, "Boolean byte ", static_cast<std::int64_t>(value.bits), " is neither 0 nor 1");
     }
     return value;
 }
@@ -380,7 +388,7 @@ NrbfPrimitive NrbfReader::ReadTextPrimitive(NrbfPrimitiveType type) {
 std::int32_t NrbfReader::ReadCount(const char* what) {
     const std::size_t offset = cursor_.Offset();
     const std::int32_t count = cursor_.ReadInt32();
-    if (count < 0) throw NrbfError(std::string(what) + " " + Number(count) + " is negative", offset);
+    if (count < 0) Fail(offset, what, " ", count, " is negative");
     return count;
 }
 
@@ -389,11 +397,11 @@ std::int32_t NrbfReader::ReadCount(const char* what) {
 template <typename Record>
 Record& NrbfReader::AddRecord(std::int32_t objectId, std::size_t offset) {
     if (stream_.records.size() >= limits_.maxRecords) {
-        throw NrbfError("more than " + Number(static_cast<std::int64_t>(limits_.maxRecords)) + " records", offset);
+        Fail(offset, "more than ", Number(limits_.maxRecords), " records");
     }
     if constexpr (!std::is_same_v<Record, NrbfLibraryRecord>) {
         // Id 0 never names an object: writers count from 1, and value objects use negative ids.
-        if (objectId == 0) throw NrbfError("object id 0 is not valid", offset);
+        if (objectId == 0) Fail(offset, "object id 0 is not valid");
         stream_.objectIds.Add(objectId, stream_.records.size());
     }
     auto& record = std::get<Record>(stream_.records.emplace_back(std::in_place_type<Record>));
@@ -405,8 +413,7 @@ Record& NrbfReader::AddRecord(std::int32_t objectId, std::size_t offset) {
 // without slots is complete at once.
 void NrbfReader::OpenFrame(std::size_t count, std::size_t kinds, bool isClass, std::size_t offset) {
     if (count > limits_.maxValues - valuesUsed_) {
-        throw NrbfError("record with " + Number(static_cast<std::int64_t>(count)) + " slots is over the value limit",
-                        offset);
+        Fail(offset, "record with ", Number(count), " slots is over the value limit");
     }
     valuesUsed_ += count;
     const std::size_t record = stream_.records.size() - 1;
@@ -414,10 +421,8 @@ void NrbfReader::OpenFrame(std::size_t count, std::size_t kinds, bool isClass, s
         SetRange(record, stream_.values.size(), 0);
         return;
     }
-    if (stack_.size() >= limits_.maxDepth) {
-        throw NrbfError("records nest deeper than " + Number(static_cast<std::int64_t>(limits_.maxDepth)), offset);
-    }
-    stack_.emplace_back(record, count, pending_.size(), kinds, isClass);
+    if (stack_.size() >= limits_.maxDepth) Fail(offset, "records nest deeper than ", Number(limits_.maxDepth));
+    stack_.emplace_back(record, count, 0, pending_.size(), kinds, isClass);
 }
 
 // Moves a finished record's values from the pending stack to the stream's value table.
@@ -430,6 +435,7 @@ void NrbfReader::CloseFrame() {
     stack_.pop_back();
 }
 
+// Notes where a record's values stand in the value table.
 void NrbfReader::SetRange(std::size_t record, std::size_t first, std::size_t count) {
     std::visit([first, count](auto& entry) {
         if constexpr (requires { entry.first; }) {
@@ -444,8 +450,10 @@ void NrbfReader::SetRange(std::size_t record, std::size_t first, std::size_t cou
 void NrbfReader::CheckLinks() {
     CheckUniqueIds();
     if (!stream_.objectIds.Find(stream_.header.rootId)) {
-        throw NrbfError("root object " + Number(stream_.header.rootId) + " is not in the stream", 1);
+        Fail(1, "root object ", stream_.header.rootId, " is not in the stream");
     }
+    // References are checked record by record, for the offset, only when one does not resolve.
+    const bool checkReferences = !AllReferencesResolve();
     // Layouts are stated in stream order, each by the next class record with a layout of its own.
     std::size_t nextLayout = 0;
     for (const NrbfRecord& record : stream_.records) {
@@ -455,10 +463,10 @@ void NrbfReader::CheckLinks() {
                 if (layout.libraryId) CheckLibrary(*layout.libraryId, object->offset);
                 for (const NrbfMemberType& type : layout.memberTypes) CheckTypeLibrary(type, object->offset);
             }
-            CheckReferences(object->first, object->count, object->offset);
+            if (checkReferences) CheckReferences(object->first, object->count, object->offset);
         } else if (const auto* array = std::get_if<NrbfArrayRecord>(&record)) {
             CheckTypeLibrary(stream_.elementTypes[array->elementType], array->offset);
-            CheckReferences(array->first, array->count, array->offset);
+            if (checkReferences) CheckReferences(array->first, array->count, array->offset);
         }
     }
 }
@@ -471,23 +479,31 @@ void NrbfReader::CheckUniqueIds() {
         if (const auto repeat = index->FirstRepeat()) {
             const std::size_t offset = std::visit([](const auto& r) { return r.offset; }, stream_.records[repeat->second]);
             const char* kind = index == &stream_.objectIds ? "object id " : "library id ";
-            throw NrbfError(kind + Number(repeat->first) + " is used twice", offset);
+            Fail(offset, kind, repeat->first, " is used twice");
         }
     }
+}
+
+// One pass over the whole value table, without regard to the records the values belong to.
+bool NrbfReader::AllReferencesResolve() const {
+    return std::all_of(stream_.values.begin(), stream_.values.end(), [this](const NrbfValue& value) {
+        const auto* reference = std::get_if<NrbfReference>(&value);
+        return !reference || stream_.objectIds.Find(reference->id);
+    });
 }
 
 void NrbfReader::CheckReferences(std::size_t first, std::size_t count, std::size_t offset) const {
     for (std::size_t i = first; i < first + count; ++i) {
         const auto* reference = std::get_if<NrbfReference>(&stream_.values[i]);
         if (reference && !stream_.objectIds.Find(reference->id)) {
-            throw NrbfError("reference to object " + Number(reference->id) + " which is not in the stream", offset);
+            Fail(offset, "reference to object ", reference->id, " which is not in the stream");
         }
     }
 }
 
 void NrbfReader::CheckLibrary(std::int32_t libraryId, std::size_t offset) const {
     if (!stream_.libraryIds.Find(libraryId)) {
-        throw NrbfError("library " + Number(libraryId) + " is not in the stream", offset);
+        Fail(offset, "library ", libraryId, " is not in the stream");
     }
 }
 

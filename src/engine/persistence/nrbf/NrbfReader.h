@@ -29,6 +29,7 @@ private:
     struct Frame {
         std::size_t record = 0;
         std::size_t count = 0;
+        std::size_t filled = 0;
         std::size_t base = 0;
         // Where the slots' kinds start in slotKinds_: one per member for a class record, one
         // for all elements of an array.
@@ -42,9 +43,12 @@ private:
     void ReadBody();
     bool ReadTopLevelRecord();
     void FillTopFrame();
-    NrbfPrimitiveType SlotKind(const Frame& frame, std::size_t slot) const;
-    void ReadSlotRecord(const Frame& frame);
-    void AppendNulls(const Frame& frame, std::int64_t count, std::size_t offset);
+    NrbfPrimitiveType SlotKind(const Frame& frame) const;
+    void ReadSlotRecord(Frame& frame);
+    void ReadNestedRecord(Frame& frame, NrbfRecordType type, std::size_t offset);
+    void AppendNulls(Frame& frame, std::int64_t count, std::size_t offset);
+    template <typename Value>
+    void Put(Frame& frame, Value value);
 
     std::int32_t ReadObjectRecord(NrbfRecordType type, std::size_t offset);
     std::int32_t ReadClassRecord(NrbfRecordType type, std::size_t offset);
@@ -74,6 +78,7 @@ private:
 
     void CheckLinks();
     void CheckUniqueIds();
+    bool AllReferencesResolve() const;
     void CheckReferences(std::size_t first, std::size_t count, std::size_t offset) const;
     void CheckLibrary(std::int32_t libraryId, std::size_t offset) const;
     void CheckTypeLibrary(const NrbfMemberType& type, std::size_t offset) const;
