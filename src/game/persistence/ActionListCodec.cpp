@@ -129,14 +129,14 @@ std::vector<ActionRecordData> ActionListCodec::Decode(std::span<const std::uint8
         throw NrbfTypeError("the list's _size " + std::to_string(size) + " does not fit its _items, " +
                             NrbfGraph::Describe(items) + " of " + std::to_string(items.values.size()));
     }
-    std::vector<ActionRecordData> actions;
-    actions.reserve(static_cast<std::size_t>(size));
+    // Made at once and filled where they stand: clearing each record as it is added costs more.
+    std::vector<ActionRecordData> actions(static_cast<std::size_t>(size));
     const HolderMembers members;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i) {
+    for (std::size_t i = 0; i < actions.size(); ++i) {
         const NrbfGraph::Resolved element = graph.Resolve(items.values[i]);
         const auto* object = std::get_if<const NrbfObject*>(&element);
         if (!object) throw NrbfTypeError("record " + std::to_string(i) + " of the list is not an object");
-        ReadHolder(graph, **object, i, members, actions.emplace_back());
+        ReadHolder(graph, **object, i, members, actions[i]);
     }
     return actions;
 }
