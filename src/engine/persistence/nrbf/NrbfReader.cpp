@@ -123,7 +123,7 @@ void NrbfReader::FillTopFrame() {
     const std::size_t depth = stack_.size();
     Frame& frame = stack_.back();
     while (frame.filled < frame.count) {
-        const NrbfPrimitiveType primitive = SlotKind(frame);
+        const NrbfPrimitiveType primitive = SlotKind(frame.kinds, frame.isClass, frame.filled);
         if (primitive != NrbfPrimitiveType::None) {
             Put(frame, ReadPrimitive(primitive));
             continue;
@@ -135,9 +135,9 @@ void NrbfReader::FillTopFrame() {
     CloseFrame();
 }
 
-// The primitive type the next slot holds inline, or None when it holds a record.
-NrbfPrimitiveType NrbfReader::SlotKind(const Frame& frame) const {
-    return slotKinds_[frame.kinds + (frame.isClass ? frame.filled : 0)];
+// The primitive type a slot holds inline, or None when it holds a record.
+NrbfPrimitiveType NrbfReader::SlotKind(const SlotKinds& kinds, bool isClass, std::size_t slot) const {
+    return slotKinds_[kinds.start + (isClass ? slot : 0)];
 }
 
 // Fills the frame's next slot, built in place. The value comes by value, in registers: one
@@ -216,8 +216,7 @@ std::int32_t NrbfReader::ReadClassRecord(NrbfRecordType type, std::size_t offset
     NrbfClassLayout layout = ReadClassLayout();
     if (type == NrbfRecordType::ClassWithMembersAndTypes) layout.libraryId = cursor_.ReadInt32();
     const std::size_t layoutIndex = stream_.layouts.size();
-    layoutKinds_.push_back(slotKinds_.size());
-    for (const NrbfMemberType& member : layout.memberTypes) AddSlotKind(member);
+    layoutKinds_.push_back(AddSlotKinds(layout.memberTypes));
     stream_.layouts.push_back(std::move(layout));
     layoutIds_.Add(objectId, layoutIndex);
     return OpenClass(type, objectId, objectId, layoutIndex, offset);
@@ -260,7 +259,7 @@ std::int32_t NrbfReader::ReadArrayRecord(NrbfRecordType type, std::size_t offset
     record.type = type;
     record.objectId = objectId;
     record.elementType = stream_.elementTypes.size();
-    const std::size_t kinds = AddSlotKind(elementType);
+    const SlotKinds kinds = AddSlotKinds(std::span(&elementType, 1));
     stream_.elementTypes.push_back(std::move(elementType));
     OpenFrame(static_cast<std::size_t>(length), kinds, false, offset);
     return objectId;
@@ -324,11 +323,15 @@ NrbfClassLayout NrbfReader::ReadClassLayout() {
     return layout;
 }
 
-// Notes what a slot of this type holds; returns where the kind was put in slotKinds_.
-std::size_t NrbfReader::AddSlotKind(const NrbfMemberType& type) {
-    const bool isPrimitive = type.binaryType == NrbfBinaryType::Primitive;
-    slotKinds_.push_back(isPrimitive ? type.primitiveType : NrbfPrimitiveType::None);
-    return slotKinds_.size() - 1;
+// Notes what the slots of these types hold.
+NrbfReader::SlotKinds NrbfReader::AddSlotKinds(std::span<const NrbfMemberType> types) {
+    SlotKinds kinds{slotKinds_.size(), true};
+    for (const NrbfMemberType& type : types) {
+        const bool isPrimitive = type.binaryType == NrbfBinaryType::Primitive;
+        slotKinds_.push_back(isPrimitive ? type.primitiveType : NrbfPrimitiveType::None);
+        kinds.allPrimitive = kinds.allPrimitive && isPrimitive;
+    }
+    return kinds;
 }
 
 // Reads what a type's code calls for after it: a primitive type, or a class name and library.
@@ -410,8 +413,8 @@ Record& NrbfReader::AddRecord(std::int32_t objectId, std::size_t offset) {
 }
 
 // Opens the slots of the record just added, within the nesting and value budgets. A record
-// without slots is complete at once.
-void NrbfReader::OpenFrame(std::size_t count, std::size_t kinds, bool isClass, std::size_t offset) {
+// without slots is complete at once, and so is one of primitives only, read where it stands.
+void NrbfReader::OpenFrame(std::size_t count, const SlotKinds& kinds, bool isClass, std::size_t offset) {
     if (count > limits_.maxValues - valuesUsed_) {
         Fail(offset, "record with ", Number(count), " slots is over the value limit");
     }
@@ -422,7 +425,20 @@ void NrbfReader::OpenFrame(std::size_t count, std::size_t kinds, bool isClass, s
         return;
     }
     if (stack_.size() >= limits_.maxDepth) Fail(offset, "records nest deeper than ", Number(limits_.maxDepth));
+    if (kinds.allPrimitive) {
+        SetRange(record, stream_.values.size(), count);
+        ReadPrimitiveSlots(count, kinds, isClass);
+        return;
+    }
     stack_.emplace_back(record, count, 0, pending_.size(), kinds, isClass);
+}
+
+// Reads the slots of a record of primitives only straight into the value table: nothing can
+// nest in it, so it needs no frame.
+void NrbfReader::ReadPrimitiveSlots(std::size_t count, const SlotKinds& kinds, bool isClass) {
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        stream_.values.emplace_back(ReadPrimitive(SlotKind(kinds, isClass, slot)));
+    }
 }
 
 // Moves a finished record's values from the pending stack to the stream's value table.

@@ -24,6 +24,13 @@ public:
     static NrbfStream Read(std::span<const std::uint8_t> bytes, const NrbfLimits& limits = {});
 
 private:
+    // The slot kinds of a record's class layout or array: where they start in slotKinds_, and
+    // whether every slot holds a primitive, so that nothing can nest in the record.
+    struct SlotKinds {
+        std::size_t start = 0;
+        bool allPrimitive = false;
+    };
+
     // A record whose member or element slots are still being filled. Its values so far sit on
     // the pending stack from `base` on; nested records' values go above them and leave first.
     struct Frame {
@@ -31,9 +38,8 @@ private:
         std::size_t count = 0;
         std::size_t filled = 0;
         std::size_t base = 0;
-        // Where the slots' kinds start in slotKinds_: one per member for a class record, one
-        // for all elements of an array.
-        std::size_t kinds = 0;
+        // The slots' kinds: one per member for a class record, one for all elements of an array.
+        SlotKinds kinds;
         bool isClass = false;
     };
 
@@ -43,7 +49,7 @@ private:
     void ReadBody();
     bool ReadTopLevelRecord();
     void FillTopFrame();
-    NrbfPrimitiveType SlotKind(const Frame& frame) const;
+    NrbfPrimitiveType SlotKind(const SlotKinds& kinds, bool isClass, std::size_t slot) const;
     void ReadSlotRecord(Frame& frame);
     void ReadNestedRecord(Frame& frame, NrbfRecordType type, std::size_t offset);
     void AppendNulls(Frame& frame, std::int64_t count, std::size_t offset);
@@ -62,7 +68,7 @@ private:
     NrbfText ReadText();
 
     NrbfClassLayout ReadClassLayout();
-    std::size_t AddSlotKind(const NrbfMemberType& type);
+    SlotKinds AddSlotKinds(std::span<const NrbfMemberType> types);
     void ReadTypeInfo(NrbfMemberType& type);
     NrbfBinaryType ReadBinaryType();
     NrbfPrimitiveType ReadPrimitiveType();
@@ -72,7 +78,8 @@ private:
 
     template <typename Record>
     Record& AddRecord(std::int32_t objectId, std::size_t offset);
-    void OpenFrame(std::size_t count, std::size_t kinds, bool isClass, std::size_t offset);
+    void OpenFrame(std::size_t count, const SlotKinds& kinds, bool isClass, std::size_t offset);
+    void ReadPrimitiveSlots(std::size_t count, const SlotKinds& kinds, bool isClass);
     void CloseFrame();
     void SetRange(std::size_t record, std::size_t first, std::size_t count);
 
@@ -93,8 +100,8 @@ private:
     // What each slot holds: the primitive type of an inline value, or None for a record. Each
     // class layout adds one kind per member, each array one kind for its elements.
     std::vector<NrbfPrimitiveType> slotKinds_;
-    // Where each class layout's kinds start in slotKinds_.
-    std::vector<std::size_t> layoutKinds_;
+    // The slot kinds of each class layout.
+    std::vector<SlotKinds> layoutKinds_;
     std::size_t valuesUsed_ = 0;
 };
 
