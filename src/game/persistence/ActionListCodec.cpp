@@ -129,8 +129,9 @@ std::vector<ActionRecordData> ActionListCodec::Decode(std::span<const std::uint8
         throw NrbfTypeError("the list's _size " + std::to_string(size) + " does not fit its _items, " +
                             NrbfGraph::Describe(items) + " of " + std::to_string(items.values.size()));
     }
-    // Made at once and filled where they stand: clearing each record as it is added costs more.
-    std::vector<ActionRecordData> actions(static_cast<std::size_t>(size));
+    // Made at once as copies of one empty record and filled where they stand: making each one
+    // afresh clears it with a slow block store first.
+    std::vector<ActionRecordData> actions(static_cast<std::size_t>(size), ActionRecordData{});
     const HolderMembers members;
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const NrbfGraph::Resolved element = graph.Resolve(items.values[i]);
