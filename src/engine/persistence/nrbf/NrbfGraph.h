@@ -38,15 +38,20 @@ public:
         return position ? &objects_[*position] : nullptr;
     }
 
+    // The object a value refers to, or null when the value is a null or a primitive. The
+    // reader has checked every reference, so a reference always has its target.
+    const NrbfObject* Target(const NrbfValue& value) const {
+        const auto* reference = std::get_if<NrbfReference>(&value);
+        return reference ? Find(reference->id) : nullptr;
+    }
+
     // Inline, as mapping code resolves every member it reads.
     Resolved Resolve(const NrbfValue& value) const {
         if (const auto* primitive = std::get_if<NrbfPrimitive>(&value)) return primitive;
-        const auto* reference = std::get_if<NrbfReference>(&value);
-        if (!reference) return NrbfNull{};
-        // The reader has checked every reference, so the target is there.
-        const NrbfObject& target = *Find(reference->id);
-        if (target.kind == NrbfObject::Kind::String) return target.text;
-        return &target;
+        const NrbfObject* target = Target(value);
+        if (!target) return NrbfNull{};
+        if (target->kind == NrbfObject::Kind::String) return target->text;
+        return target;
     }
     // A short phrase naming an object for error messages, such as "class 'System.DateTime'".
     static std::string Describe(const NrbfObject& object);
