@@ -68,9 +68,11 @@ NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, const NrbfLimits& li
     const std::size_t expected = std::min(bytes.size() / 8, limits_.maxRecords);
     stream_.records.reserve(expected);
     stream_.objectIds.Reserve(expected);
-    // Every value but a null run takes a byte or more, and every text is part of the bytes.
+    // Every value but a null run takes a byte or more.
     stream_.values.reserve(std::min(bytes.size(), limits_.maxValues));
-    stream_.texts.reserve(bytes.size());
+    // Texts are kept where they stand in a copy of the bytes, made once rather than text by text.
+    const auto* text = reinterpret_cast<const char*>(bytes.data());
+    stream_.bytes.assign(text, text + bytes.size());
     // Room for what a save file holds at once, so that none of these grows while one is read.
     stack_.reserve(std::min({bytes.size(), limits_.maxDepth, typicalDepth}));
     pending_.reserve(std::min(bytes.size(), typicalPending));
@@ -299,12 +301,10 @@ void NrbfReader::ReadLibraryRecord(std::size_t offset) {
     record.name = name;
 }
 
-// Reads a string into the stream's text table, which was reserved for every byte of the stream.
+// Reads a string, noting where it stands in the bytes.
 NrbfText NrbfReader::ReadText() {
-    const std::string_view text = cursor_.ReadStringView();
-    const NrbfText place{stream_.texts.size(), text.size()};
-    stream_.texts.insert(stream_.texts.end(), text.begin(), text.end());
-    return place;
+    const std::size_t length = cursor_.ReadStringView().size();
+    return {cursor_.Offset() - length, length};
 }
 
 // Class name, member names, then the member types: one code per member followed by the extra

@@ -16,8 +16,9 @@ namespace tevik {
 
 // A whole decoded stream: its header, its records in stream order, the member and element
 // values of all records in one table, the class layouts the class records point into, the
-// element types the array records point into, the texts of strings and libraries in one
-// table, the texts of Decimal values, and the object ids and library ids of the records.
+// element types the array records point into, a copy of the stream's bytes that the texts of
+// strings and libraries point into, the texts of Decimal values, and the object ids and
+// library ids of the records.
 struct NrbfStream {
     NrbfHeaderRecord header;
     std::vector<NrbfRecord> records;
@@ -25,14 +26,14 @@ struct NrbfStream {
     std::vector<NrbfClassLayout> layouts;
     std::vector<NrbfMemberType> elementTypes;
     // A vector rather than a string, so that views into it survive moving the stream.
-    std::vector<char> texts;
+    std::vector<char> bytes;
     std::vector<std::string> decimals;
     // Object ids to record positions, sorted.
     NrbfIdIndex objectIds;
     // Library ids to record positions, sorted.
     NrbfIdIndex libraryIds;
 
-    std::string_view Text(NrbfText text) const { return std::string_view(texts.data() + text.start, text.length); }
+    std::string_view Text(NrbfText text) const { return std::string_view(bytes.data() + text.start, text.length); }
 };
 
 } // namespace tevik
