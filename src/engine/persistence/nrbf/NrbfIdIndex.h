@@ -16,16 +16,18 @@ namespace tevik {
 class NrbfIdIndex {
 public:
     void Reserve(std::size_t count) { entries_.reserve(count); }
-    // Notes the id range as it goes, so that sealing need not look for it.
-    void Add(std::int32_t id, std::size_t position) {
-        lowest_ = entries_.empty() ? id : std::min(lowest_, id);
-        highest_ = entries_.empty() ? id : std::max(highest_, id);
-        entries_.emplace_back(id, position);
-    }
+    void Add(std::int32_t id, std::size_t position) { entries_.emplace_back(id, position); }
 
     void Seal() {
         if (entries_.empty()) return;
-        const std::int64_t span = std::int64_t{highest_} - lowest_ + 1;
+        // Ids alone are compared, which costs less than comparing the pairs.
+        std::int32_t highest = entries_.front().first;
+        lowest_ = highest;
+        for (const auto& entry : entries_) {
+            lowest_ = std::min(lowest_, entry.first);
+            highest = std::max(highest, entry.first);
+        }
+        const std::int64_t span = std::int64_t{highest} - lowest_ + 1;
         if (span <= 4 * static_cast<std::int64_t>(entries_.size()) + 64) {
             SealDense(static_cast<std::size_t>(span));
         } else {
@@ -69,7 +71,6 @@ private:
     std::vector<std::pair<std::int32_t, std::size_t>> entries_;
     std::vector<std::size_t> dense_;
     std::int32_t lowest_ = 0;
-    std::int32_t highest_ = 0;
     std::optional<std::pair<std::int32_t, std::size_t>> repeat_;
 };
 
