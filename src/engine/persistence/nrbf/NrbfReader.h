@@ -47,24 +47,27 @@ private:
 
     void ReadHeader();
     void ReadBody();
-    bool ReadTopLevelRecord();
-    void FillTopFrame();
+    // The two loops that read records have every call in them inlined: the calls cost more
+    // than the work in most of them. Records a save file holds only a few of are read out of
+    // line, so that the loops stay compact.
+    [[gnu::flatten]] bool ReadTopLevelRecord();
+    [[gnu::flatten]] void FillTopFrame();
     NrbfPrimitiveType SlotKind(const SlotKinds& kinds, bool isClass, std::size_t slot) const;
     void ReadSlotRecord(Frame& frame);
     void ReadNestedRecord(Frame& frame, NrbfRecordType type, std::size_t offset);
-    void AppendNulls(Frame& frame, std::int64_t count, std::size_t offset);
+    [[gnu::noinline]] void AppendNulls(Frame& frame, std::int64_t count, std::size_t offset);
     template <typename Value>
     void Put(Frame& frame, Value value);
 
     std::int32_t ReadObjectRecord(NrbfRecordType type, std::size_t offset);
-    std::int32_t ReadClassRecord(NrbfRecordType type, std::size_t offset);
+    [[gnu::noinline]] std::int32_t ReadClassRecord(NrbfRecordType type, std::size_t offset);
     std::int32_t ReadClassWithId(std::size_t offset);
     std::int32_t OpenClass(NrbfRecordType type, std::int32_t objectId, std::int32_t metadataId, std::size_t layout,
                            std::size_t offset);
-    std::int32_t ReadArrayRecord(NrbfRecordType type, std::size_t offset);
+    [[gnu::noinline]] std::int32_t ReadArrayRecord(NrbfRecordType type, std::size_t offset);
     std::int32_t ReadBinaryArrayLength();
     std::int32_t ReadStringRecord(std::size_t offset);
-    void ReadLibraryRecord(std::size_t offset);
+    [[gnu::noinline]] void ReadLibraryRecord(std::size_t offset);
     NrbfText ReadText();
 
     NrbfClassLayout ReadClassLayout();
@@ -73,7 +76,7 @@ private:
     NrbfBinaryType ReadBinaryType();
     NrbfPrimitiveType ReadPrimitiveType();
     NrbfPrimitive ReadPrimitive(NrbfPrimitiveType type);
-    NrbfPrimitive ReadTextPrimitive(NrbfPrimitiveType type);
+    [[gnu::noinline]] NrbfPrimitive ReadTextPrimitive(NrbfPrimitiveType type);
     std::int32_t ReadCount(const char* what);
 
     template <typename Record>
