@@ -69,18 +69,23 @@ bool IsActionList(const NrbfObject& object) {
            name.starts_with(listPrefix) && name.ends_with(listSuffix);
 }
 
+// Throws the type error for an object that should be of class `name`; `where` names its place.
+// Out of line, so that the readers inlining RequireClass take none of it in.
+template <typename Where>
+[[noreturn, gnu::noinline]] void WrongClass(const NrbfObject& object, std::string_view name, Where where) {
+    throw NrbfTypeError(where() + " should be class '" + std::string(name) + "' but is " + NrbfGraph::Describe(object));
+}
+
 // `where` names the object's place for the message, and is only called when it is needed.
 template <typename Where>
 const NrbfObject& RequireClass(const NrbfObject& object, std::string_view name, Where where) {
-    if (object.kind != NrbfObject::Kind::Class || object.ClassName() != name) {
-        throw NrbfTypeError(where() + " should be class '" + std::string(name) + "' but is " +
-                            NrbfGraph::Describe(object));
-    }
+    if (object.kind != NrbfObject::Kind::Class || object.ClassName() != name) WrongClass(object, name, where);
     return object;
 }
 
 // Reads the holder that is record `index` of the list into `record`, its entry in the result.
-void ReadHolder(const NrbfGraph& graph, const NrbfObject& object, std::size_t index, const HolderMembers& members,
+// Every member read in it is inlined, as the calls cost more than the reads.
+[[gnu::flatten]] void ReadHolder(const NrbfGraph& graph, const NrbfObject& object, std::size_t index, const HolderMembers& members,
                 ActionRecordData& record) {
     const NrbfObjectReader holder(
         graph, RequireClass(object, "ActionHolder", [index] { return "record " + std::to_string(index); }));
