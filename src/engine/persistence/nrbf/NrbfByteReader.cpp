@@ -14,18 +14,6 @@ std::size_t SequenceLength(std::uint8_t lead) {
     return 0;
 }
 
-// How many bytes at the start of `text` are ASCII, tested eight at a time while eight are left.
-std::size_t AsciiPrefix(const std::uint8_t* text, std::size_t length) {
-    constexpr std::uint64_t highBits = 0x8080808080808080;
-    std::size_t count = 0;
-    for (std::uint64_t word = 0; count + 8 <= length; count += 8) {
-        std::memcpy(&word, text + count, 8);
-        if ((word & highBits) != 0) break;
-    }
-    while (count < length && text[count] < 0x80) ++count;
-    return count;
-}
-
 // Decodes the sequence at `at` of `length` bytes, or returns an invalid marker for overlong
 // forms, surrogates and code points past U+10FFFF, all of which no conforming writer emits.
 char32_t DecodeSequence(const std::uint8_t* at, std::size_t length) {
@@ -50,11 +38,9 @@ void NrbfByteReader::ThrowShort(std::size_t count, const char* what) const {
                     offset_);
 }
 
-std::size_t NrbfByteReader::ReadStringLength() {
-    const std::size_t start = offset_;
-    const std::uint8_t first = ReadByte();
-    // Most strings are shorter than 128 bytes, their length a single byte.
-    if (first < 0x80) return first;
+// The rest of a length prefix whose first byte had its high bit set.
+std::size_t NrbfByteReader::ReadLongStringLength(std::uint8_t first) {
+    const std::size_t start = offset_ - 1;
     std::uint32_t length = first & 0x7F;
     // At most five groups of seven bits; the fifth may only carry the top bits of an Int32.
     for (int group = 1; group < 5; ++group) {
@@ -66,20 +52,16 @@ std::size_t NrbfByteReader::ReadStringLength() {
     throw NrbfError("string length prefix is malformed", start);
 }
 
-std::string_view NrbfByteReader::ReadStringView() {
-    const std::size_t length = ReadStringLength();
-    Require(length, "a string");
-    const std::uint8_t* text = bytes_.data() + offset_;
-    // Most characters of save-file texts are ASCII, valid as they stand.
-    for (std::size_t i = AsciiPrefix(text, length); i < length; i += AsciiPrefix(text + i, length - i)) {
+// Checks the `length` bytes of a string at the read offset from `from`, its first byte that is
+// not ASCII, on: ASCII runs are valid as they stand, other characters are decoded.
+void NrbfByteReader::CheckUtf8(const std::uint8_t* text, std::size_t from, std::size_t length) const {
+    for (std::size_t i = from; i < length; i += AsciiPrefix(text + i, length - i)) {
         const std::size_t sequence = SequenceLength(text[i]);
         if (sequence == 0 || sequence > length - i || DecodeSequence(text + i, sequence) == 0xFFFFFFFF) {
             throw NrbfError("string is not valid UTF-8", offset_ + i);
         }
         i += sequence;
     }
-    offset_ += length;
-    return std::string_view(reinterpret_cast<const char*>(text), length);
 }
 
 char32_t NrbfByteReader::ReadChar() {

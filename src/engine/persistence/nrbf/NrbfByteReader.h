@@ -42,8 +42,17 @@ public:
     }
     // A length-prefixed string: a 7-bit varint byte count, then that many bytes of UTF-8.
     std::string ReadString() { return std::string(ReadStringView()); }
-    // The same, as a view of the bytes read; valid as long as the bytes are.
-    std::string_view ReadStringView();
+    // The same, as a view of the bytes read; valid as long as the bytes are. Inline as far as
+    // the first byte that is not ASCII; the rest is checked out of line.
+    std::string_view ReadStringView() {
+        const std::size_t length = ReadStringLength();
+        Require(length, "a string");
+        const std::uint8_t* text = bytes_.data() + offset_;
+        const std::size_t ascii = AsciiPrefix(text, length);
+        if (ascii < length) CheckUtf8(text, ascii, length);
+        offset_ += length;
+        return std::string_view(reinterpret_cast<const char*>(text), length);
+    }
     // One UTF-8 encoded character, returned as its code point.
     char32_t ReadChar();
 
@@ -63,8 +72,27 @@ private:
         }
         return value;
     }
+    // How many bytes at the start of `text` are ASCII, tested eight at a time while eight are left.
+    static std::size_t AsciiPrefix(const std::uint8_t* text, std::size_t length) {
+        constexpr std::uint64_t highBits = 0x8080808080808080;
+        std::size_t count = 0;
+        for (std::uint64_t word = 0; count + 8 <= length; count += 8) {
+            std::memcpy(&word, text + count, 8);
+            if ((word & highBits) != 0) break;
+        }
+        while (count < length && text[count] < 0x80) ++count;
+        return count;
+    }
+
+    // A string's byte count: one byte for strings shorter than 128 bytes, more past that.
+    std::size_t ReadStringLength() {
+        const std::uint8_t first = ReadByte();
+        return first < 0x80 ? first : ReadLongStringLength(first);
+    }
+
     [[noreturn]] void ThrowShort(std::size_t count, const char* what) const;
-    std::size_t ReadStringLength();
+    std::size_t ReadLongStringLength(std::uint8_t first);
+    void CheckUtf8(const std::uint8_t* text, std::size_t from, std::size_t length) const;
 
     std::span<const std::uint8_t> bytes_;
     std::size_t offset_ = 0;
