@@ -68,8 +68,9 @@ NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, const NrbfLimits& li
     const std::size_t expected = std::min(bytes.size() / 8, limits_.maxRecords);
     stream_.records.reserve(expected);
     stream_.objectIds.Reserve(expected);
-    // Every value but a null run takes a byte or more.
+    // Every value but a null run takes a byte or more, and a MemberReference five.
     stream_.values.reserve(std::min(bytes.size(), limits_.maxValues));
+    memberReferences_.reserve(bytes.size() / 5);
     // Texts are kept where they stand in a copy of the bytes, made once rather than text by text.
     const auto* text = reinterpret_cast<const char*>(bytes.data());
     stream_.bytes.assign(text, text + bytes.size());
@@ -160,7 +161,7 @@ void NrbfReader::ReadSlotRecord(Frame& frame) {
     case NrbfRecordType::ObjectNull: Put(frame, NrbfNull{}); return;
     case NrbfRecordType::ObjectNullMultiple256: AppendNulls(frame, cursor_.ReadByte(), offset); return;
     case NrbfRecordType::ObjectNullMultiple: AppendNulls(frame, cursor_.ReadInt32(), offset); return;
-    case NrbfRecordType::MemberReference: Put(frame, NrbfReference{cursor_.ReadInt32()}); return;
+    case NrbfRecordType::MemberReference: Put(frame, NrbfReference{ReadMemberReference()}); return;
     case NrbfRecordType::MemberPrimitiveTyped: Put(frame, ReadPrimitive(ReadPrimitiveType())); return;
     case NrbfRecordType::BinaryObjectString: Put(frame, NrbfReference{ReadStringRecord(offset)}); return;
     case NrbfRecordType::MessageEnd:
@@ -168,6 +169,13 @@ void NrbfReader::ReadSlotRecord(Frame& frame) {
         Fail(offset, "record type ", static_cast<int>(type), " inside an unfinished record");
     default: ReadNestedRecord(frame, type, offset); return;
     }
+}
+
+// The id a MemberReference record refers to, noted for the check that it is in the stream.
+std::int32_t NrbfReader::ReadMemberReference() {
+    const std::int32_t id = cursor_.ReadInt32();
+    memberReferences_.push_back(id);
+    return id;
 }
 
 // A class or array record standing inside a slot. The slot is taken before the record's own
@@ -500,12 +508,11 @@ void NrbfReader::CheckUniqueIds() {
     }
 }
 
-// One pass over the whole value table, without regard to the records the values belong to.
+// Only the ids of MemberReference records need looking up: the other references name a record
+// just read inline, which is in the stream.
 bool NrbfReader::AllReferencesResolve() const {
-    return std::all_of(stream_.values.begin(), stream_.values.end(), [this](const NrbfValue& value) {
-        const auto* reference = std::get_if<NrbfReference>(&value);
-        return !reference || stream_.objectIds.Find(reference->id);
-    });
+    return std::all_of(memberReferences_.begin(), memberReferences_.end(),
+                       [this](std::int32_t id) { return stream_.objectIds.Find(id).has_value(); });
 }
 
 void NrbfReader::CheckReferences(std::size_t first, std::size_t count, std::size_t offset) const {

@@ -54,6 +54,7 @@ private:
     [[gnu::flatten]] void FillTopFrame();
     NrbfPrimitiveType SlotKind(const SlotKinds& kinds, bool isClass, std::size_t slot) const;
     void ReadSlotRecord(Frame& frame);
+    std::int32_t ReadMemberReference();
     void ReadNestedRecord(Frame& frame, NrbfRecordType type, std::size_t offset);
     [[gnu::noinline]] void AppendNulls(Frame& frame, std::int64_t count, std::size_t offset);
     template <typename Value>
@@ -100,6 +101,8 @@ private:
     std::vector<NrbfValue> pending_;
     // Object ids of the records that stated a class, for the ClassWithId records that follow.
     NrbfLayoutIndex layoutIds_;
+    // The ids that MemberReference records name, in stream order.
+    std::vector<std::int32_t> memberReferences_;
     // What each slot holds: the primitive type of an inline value, or None for a record. Each
     // class layout adds one kind per member, each array one kind for its elements.
     std::vector<NrbfPrimitiveType> slotKinds_;
