@@ -1,5 +1,6 @@
 #include "game/persistence/ActionListCodec.h"
 
+#include "engine/persistence/nrbf/NrbfClassName.h"
 #include "engine/persistence/nrbf/NrbfDateTime.h"
 #include "engine/persistence/nrbf/NrbfGraph.h"
 #include "engine/persistence/nrbf/NrbfGraphWriter.h"
@@ -13,9 +14,11 @@ namespace {
 constexpr std::string_view listPrefix = "System.Collections.Generic.List`1[[ActionHolder, ";
 constexpr std::string_view listSuffix = "]]";
 
-// The members a holder and its enum are read by, each found by name once per class layout in
-// the file rather than once per record.
+// The classes and members a holder and its enum are read by, each found by name once per class
+// layout in the file rather than once per record.
 struct HolderMembers {
+    NrbfClassName holderClass{"ActionHolder"};
+    NrbfClassName kindClass{"Actions"};
     NrbfMember actualAction{"actualAction"};
     NrbfMember finishTimeString{"finishTimeString"};
     NrbfMember actionDisplayName{"actionDisplayName"};
@@ -78,8 +81,8 @@ template <typename Where>
 
 // `where` names the object's place for the message, and is only called when it is needed.
 template <typename Where>
-const NrbfObject& RequireClass(const NrbfObject& object, std::string_view name, Where where) {
-    if (object.kind != NrbfObject::Kind::Class || object.ClassName() != name) WrongClass(object, name, where);
+const NrbfObject& RequireClass(const NrbfObject& object, const NrbfClassName& name, Where where) {
+    if (!name.Names(object)) WrongClass(object, name.Text(), where);
     return object;
 }
 
@@ -88,8 +91,8 @@ const NrbfObject& RequireClass(const NrbfObject& object, std::string_view name, 
 [[gnu::flatten]] void ReadHolder(const NrbfGraph& graph, const NrbfObject& object, std::size_t index, const HolderMembers& members,
                 ActionRecordData& record) {
     const NrbfObjectReader holder(
-        graph, RequireClass(object, "ActionHolder", [index] { return "record " + std::to_string(index); }));
-    const NrbfObject& kind = RequireClass(holder.Object(members.actualAction), "Actions",
+        graph, RequireClass(object, members.holderClass, [index] { return "record " + std::to_string(index); }));
+    const NrbfObject& kind = RequireClass(holder.Object(members.actualAction), members.kindClass,
                                           [] { return std::string("member 'actualAction'"); });
     record.actualAction = NrbfObjectReader(graph, kind).Int32(members.value);
     record.finishTimeString = holder.OptionalText(members.finishTimeString);
