@@ -21,7 +21,9 @@ public:
         if (Find(objectId)) return;
         const std::size_t slot = Slot(objectId);
         ++count_;
-        if (slot >= near_.size() && slot < 8 * count_ + 128) near_.resize(slot + 1, 0);
+        const std::size_t nearLimit = 8 * count_ + 128;
+        // Grown to its whole allowance at once, which writers' ids seldom outgrow.
+        if (slot >= near_.size() && slot < nearLimit) near_.resize(nearLimit, 0);
         if (slot < near_.size()) {
             near_[slot] = layout + 1;
         } else {
