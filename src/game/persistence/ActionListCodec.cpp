@@ -1,8 +1,10 @@
 #include "game/persistence/ActionListCodec.h"
 
+#include "engine/persistence/nrbf/NrbfClassName.h"
 #include "engine/persistence/nrbf/NrbfDateTime.h"
 #include "engine/persistence/nrbf/NrbfGraph.h"
 #include "engine/persistence/nrbf/NrbfGraphWriter.h"
+#include "engine/persistence/nrbf/NrbfMember.h"
 #include "engine/persistence/nrbf/NrbfObjectReader.h"
 #include "engine/persistence/nrbf/NrbfTypeError.h"
 
@@ -11,6 +13,19 @@ namespace {
 
 constexpr std::string_view listPrefix = "System.Collections.Generic.List`1[[ActionHolder, ";
 constexpr std::string_view listSuffix = "]]";
+
+// The classes and members a holder and its enum are read by, each found by name once per class
+// layout in the file rather than once per record.
+struct HolderMembers {
+    NrbfClassName holderClass{"ActionHolder"};
+    NrbfClassName kindClass{"Actions"};
+    NrbfMember actualAction{"actualAction"};
+    NrbfMember finishTimeString{"finishTimeString"};
+    NrbfMember actionDisplayName{"actionDisplayName"};
+    NrbfMember finishTime{"finishTime"};
+    NrbfMember addictionAction{"AddictionAction"};
+    NrbfMember value{"value__"};
+};
 
 struct Shapes {
     std::size_t list;
@@ -57,24 +72,33 @@ bool IsActionList(const NrbfObject& object) {
            name.starts_with(listPrefix) && name.ends_with(listSuffix);
 }
 
+// Throws the type error for an object that should be of class `name`; `where` names its place.
+// Out of line, so that the readers inlining RequireClass take none of it in.
+template <typename Where>
+[[noreturn, gnu::noinline]] void WrongClass(const NrbfObject& object, std::string_view name, Where where) {
+    throw NrbfTypeError(where() + " should be class '" + std::string(name) + "' but is " + NrbfGraph::Describe(object));
+}
+
 // `where` names the object's place for the message, and is only called when it is needed.
 template <typename Where>
-const NrbfObject& RequireClass(const NrbfObject& object, std::string_view name, Where where) {
-    if (object.kind != NrbfObject::Kind::Class || object.ClassName() != name) {
-        throw NrbfTypeError(where() + " should be class '" + std::string(name) + "' but is " +
-                            NrbfGraph::Describe(object));
-    }
+const NrbfObject& RequireClass(const NrbfObject& object, const NrbfClassName& name, Where where) {
+    if (!name.Names(object)) WrongClass(object, name.Text(), where);
     return object;
 }
 
-ActionRecordData ReadHolder(const NrbfGraph& graph, const NrbfObject& object, std::size_t index) {
+// Reads the holder that is record `index` of the list into `record`, its entry in the result.
+// Every member read in it is inlined, as the calls cost more than the reads.
+[[gnu::flatten]] void ReadHolder(const NrbfGraph& graph, const NrbfObject& object, std::size_t index, const HolderMembers& members,
+                ActionRecordData& record) {
     const NrbfObjectReader holder(
-        graph, RequireClass(object, "ActionHolder", [index] { return "record " + std::to_string(index); }));
-    const NrbfObject& kind = RequireClass(holder.Object("actualAction"), "Actions",
+        graph, RequireClass(object, members.holderClass, [index] { return "record " + std::to_string(index); }));
+    const NrbfObject& kind = RequireClass(holder.Object(members.actualAction), members.kindClass,
                                           [] { return std::string("member 'actualAction'"); });
-    return {NrbfObjectReader(graph, kind).Int32("value__"), holder.OptionalString("finishTimeString"),
-            holder.OptionalString("actionDisplayName"), holder.DateTimeValue("finishTime"),
-            holder.Boolean("AddictionAction")};
+    record.actualAction = NrbfObjectReader(graph, kind).Int32(members.value);
+    record.finishTimeString = holder.OptionalText(members.finishTimeString);
+    record.actionDisplayName = holder.OptionalText(members.actionDisplayName);
+    record.finishTime = holder.DateTimeValue(members.finishTime);
+    record.AddictionAction = holder.Boolean(members.addictionAction);
 }
 
 } // namespace
@@ -113,13 +137,15 @@ std::vector<ActionRecordData> ActionListCodec::Decode(std::span<const std::uint8
         throw NrbfTypeError("the list's _size " + std::to_string(size) + " does not fit its _items, " +
                             NrbfGraph::Describe(items) + " of " + std::to_string(items.values.size()));
     }
-    std::vector<ActionRecordData> actions;
-    actions.reserve(static_cast<std::size_t>(size));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i) {
+    // Made at once as copies of one empty record and filled where they stand: making each one
+    // afresh clears it with a slow block store first.
+    std::vector<ActionRecordData> actions(static_cast<std::size_t>(size), ActionRecordData{});
+    const HolderMembers members;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
         const NrbfGraph::Resolved element = graph.Resolve(items.values[i]);
         const auto* object = std::get_if<const NrbfObject*>(&element);
         if (!object) throw NrbfTypeError("record " + std::to_string(i) + " of the list is not an object");
-        actions.push_back(ReadHolder(graph, **object, i));
+        ReadHolder(graph, **object, i, members, actions[i]);
     }
     return actions;
 }

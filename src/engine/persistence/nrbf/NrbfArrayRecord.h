@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/persistence/nrbf/NrbfMemberType.h"
 #include "engine/persistence/nrbf/NrbfRecordType.h"
 
 namespace tevik {
@@ -13,7 +12,8 @@ namespace tevik {
 struct NrbfArrayRecord {
     NrbfRecordType type = NrbfRecordType::BinaryArray;
     std::int32_t objectId = 0;
-    NrbfMemberType elementType;
+    // Index into the stream's array element types.
+    std::size_t elementType = 0;
     // Elements: `count` values from `first` in the stream's value table.
     std::size_t first = 0;
     std::size_t count = 0;

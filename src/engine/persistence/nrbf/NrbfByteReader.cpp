@@ -38,11 +38,12 @@ void NrbfByteReader::ThrowShort(std::size_t count, const char* what) const {
                     offset_);
 }
 
-std::size_t NrbfByteReader::ReadStringLength() {
-    const std::size_t start = offset_;
-    std::uint32_t length = 0;
+// The rest of a length prefix whose first byte had its high bit set.
+std::size_t NrbfByteReader::ReadLongStringLength(std::uint8_t first) {
+    const std::size_t start = offset_ - 1;
+    std::uint32_t length = first & 0x7F;
     // At most five groups of seven bits; the fifth may only carry the top bits of an Int32.
-    for (int group = 0; group < 5; ++group) {
+    for (int group = 1; group < 5; ++group) {
         const std::uint8_t byte = ReadByte();
         if (group == 4 && byte > 0x07) break;
         length |= static_cast<std::uint32_t>(byte & 0x7F) << (7 * group);
@@ -51,24 +52,16 @@ std::size_t NrbfByteReader::ReadStringLength() {
     throw NrbfError("string length prefix is malformed", start);
 }
 
-std::string NrbfByteReader::ReadString() {
-    const std::size_t length = ReadStringLength();
-    Require(length, "a string");
-    const std::uint8_t* text = bytes_.data() + offset_;
-    for (std::size_t i = 0; i < length;) {
-        // Most characters of save-file texts are ASCII, valid as they stand.
-        if (text[i] < 0x80) {
-            ++i;
-            continue;
-        }
+// Checks the `length` bytes of a string at the read offset from `from`, its first byte that is
+// not ASCII, on: ASCII runs are valid as they stand, other characters are decoded.
+void NrbfByteReader::CheckUtf8(const std::uint8_t* text, std::size_t from, std::size_t length) const {
+    for (std::size_t i = from; i < length; i += AsciiPrefix(text + i, length - i)) {
         const std::size_t sequence = SequenceLength(text[i]);
         if (sequence == 0 || sequence > length - i || DecodeSequence(text + i, sequence) == 0xFFFFFFFF) {
             throw NrbfError("string is not valid UTF-8", offset_ + i);
         }
         i += sequence;
     }
-    offset_ += length;
-    return std::string(reinterpret_cast<const char*>(text), length);
 }
 
 char32_t NrbfByteReader::ReadChar() {

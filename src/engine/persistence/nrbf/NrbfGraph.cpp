@@ -6,39 +6,37 @@
 namespace tevik {
 
 NrbfGraph::NrbfGraph(NrbfStream stream) : stream_(std::move(stream)) {
-    // Libraries first, so class records can name theirs whatever the record order.
-    for (std::size_t i = 0; i < stream_.records.size(); ++i) {
-        if (const auto* library = std::get_if<NrbfLibraryRecord>(&stream_.records[i])) libraries_.Add(library->libraryId, i);
+    // Library names by layout, found once for all the records of a class.
+    layoutLibraries_.reserve(stream_.layouts.size());
+    for (const NrbfClassLayout& layout : stream_.layouts) {
+        layoutLibraries_.push_back(layout.libraryId ? LibraryName(*layout.libraryId) : std::string_view());
     }
-    libraries_.Seal();
     objects_.reserve(stream_.records.size());
-    for (const NrbfRecord& record : stream_.records) objects_.push_back(Index(record));
+    for (const NrbfRecord& record : stream_.records) Index(record, objects_.emplace_back());
 }
 
 NrbfGraph NrbfGraph::Parse(std::span<const std::uint8_t> bytes, const NrbfLimits& limits) {
     return NrbfGraph(NrbfReader::Read(bytes, limits));
 }
 
-// The view of one record; library records give an empty one.
-NrbfObject NrbfGraph::Index(const NrbfRecord& record) const {
-    NrbfObject object;
+// Fills in the view of one record; library records leave it empty.
+void NrbfGraph::Index(const NrbfRecord& record, NrbfObject& object) const {
     if (const auto* instance = std::get_if<NrbfClassRecord>(&record)) {
         object.kind = NrbfObject::Kind::Class;
         object.id = instance->objectId;
         object.layout = &stream_.layouts[instance->layout];
-        if (object.layout->libraryId) object.libraryName = LibraryName(*object.layout->libraryId);
+        object.libraryName = layoutLibraries_[instance->layout];
         object.values = Values(instance->first, instance->count);
     } else if (const auto* array = std::get_if<NrbfArrayRecord>(&record)) {
         object.kind = NrbfObject::Kind::Array;
         object.id = array->objectId;
-        object.elementType = &array->elementType;
+        object.elementType = &stream_.elementTypes[array->elementType];
         object.values = Values(array->first, array->count);
     } else if (const auto* string = std::get_if<NrbfStringRecord>(&record)) {
         object.kind = NrbfObject::Kind::String;
         object.id = string->objectId;
-        object.text = string->text;
+        object.text = stream_.Text(string->text);
     }
-    return object;
 }
 
 std::span<const NrbfValue> NrbfGraph::Values(std::size_t first, std::size_t count) const {
@@ -47,27 +45,13 @@ std::span<const NrbfValue> NrbfGraph::Values(std::size_t first, std::size_t coun
 
 // A stream that was read has every library its classes name; a stream built by hand may not.
 std::string_view NrbfGraph::LibraryName(std::int32_t libraryId) const {
-    const auto position = libraries_.Find(libraryId);
+    const auto position = stream_.libraryIds.Find(libraryId);
     if (!position) throw NrbfError("library " + std::to_string(libraryId) + " is not in the stream");
-    return std::get<NrbfLibraryRecord>(stream_.records[*position]).name;
+    return stream_.Text(std::get<NrbfLibraryRecord>(stream_.records[*position]).name);
 }
 
 // The reader has checked that the root is there.
 const NrbfObject& NrbfGraph::Root() const { return *Find(stream_.header.rootId); }
-
-const NrbfObject* NrbfGraph::Find(std::int32_t id) const {
-    const auto position = stream_.objectIds.Find(id);
-    return position ? &objects_[*position] : nullptr;
-}
-
-NrbfGraph::Resolved NrbfGraph::Resolve(const NrbfValue& value) const {
-    if (const auto* primitive = std::get_if<NrbfPrimitive>(&value)) return primitive;
-    if (std::holds_alternative<NrbfNull>(value)) return NrbfNull{};
-    // The reader has checked every reference, so the target is there.
-    const NrbfObject& target = *Find(std::get<NrbfReference>(value).id);
-    if (target.kind == NrbfObject::Kind::String) return target.text;
-    return &target;
-}
 
 std::string NrbfGraph::Describe(const NrbfObject& object) {
     switch (object.kind) {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
-#include "engine/persistence/nrbf/NrbfIdIndex.h"
 #include "engine/persistence/nrbf/NrbfLimits.h"
 #include "engine/persistence/nrbf/NrbfObject.h"
 #include "engine/persistence/nrbf/NrbfStream.h"
@@ -31,22 +31,41 @@ public:
     NrbfGraph& operator=(const NrbfGraph&) = delete;
 
     const NrbfObject& Root() const;
+
     // The object with this id, or null when the stream has none.
-    const NrbfObject* Find(std::int32_t id) const;
-    Resolved Resolve(const NrbfValue& value) const;
+    const NrbfObject* Find(std::int32_t id) const {
+        const auto position = stream_.objectIds.Find(id);
+        return position ? &objects_[*position] : nullptr;
+    }
+
+    // The object a value refers to, or null when the value is a null or a primitive. The
+    // reader has checked every reference, so a reference always has its target.
+    const NrbfObject* Target(const NrbfValue& value) const {
+        const auto* reference = std::get_if<NrbfReference>(&value);
+        return reference ? Find(reference->id) : nullptr;
+    }
+
+    // Inline, as mapping code resolves every member it reads.
+    Resolved Resolve(const NrbfValue& value) const {
+        if (const auto* primitive = std::get_if<NrbfPrimitive>(&value)) return primitive;
+        const NrbfObject* target = Target(value);
+        if (!target) return NrbfNull{};
+        if (target->kind == NrbfObject::Kind::String) return target->text;
+        return target;
+    }
     // A short phrase naming an object for error messages, such as "class 'System.DateTime'".
     static std::string Describe(const NrbfObject& object);
 
     const NrbfStream& Stream() const { return stream_; }
 
 private:
-    NrbfObject Index(const NrbfRecord& record) const;
+    void Index(const NrbfRecord& record, NrbfObject& object) const;
     std::span<const NrbfValue> Values(std::size_t first, std::size_t count) const;
     std::string_view LibraryName(std::int32_t libraryId) const;
 
     NrbfStream stream_;
-    // Library ids to record positions.
-    NrbfIdIndex libraries_;
+    // The library name of each class layout, empty for the platform's own classes.
+    std::vector<std::string_view> layoutLibraries_;
     // One entry per record, at the record's position; library records leave theirs empty.
     std::vector<NrbfObject> objects_;
 };

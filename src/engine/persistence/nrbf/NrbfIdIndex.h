@@ -20,10 +20,16 @@ public:
 
     void Seal() {
         if (entries_.empty()) return;
-        const auto [low, high] = std::minmax_element(entries_.begin(), entries_.end());
-        const std::int64_t span = std::int64_t{high->first} - low->first + 1;
+        // Ids alone are compared, which costs less than comparing the pairs.
+        std::int32_t highest = entries_.front().first;
+        lowest_ = highest;
+        for (const auto& entry : entries_) {
+            lowest_ = std::min(lowest_, entry.first);
+            highest = std::max(highest, entry.first);
+        }
+        const std::int64_t span = std::int64_t{highest} - lowest_ + 1;
         if (span <= 4 * static_cast<std::int64_t>(entries_.size()) + 64) {
-            SealDense(low->first, static_cast<std::size_t>(span));
+            SealDense(static_cast<std::size_t>(span));
         } else {
             SealSorted();
         }
@@ -46,11 +52,10 @@ public:
 
 private:
     // One slot per id in the range, holding the position plus one (0 for no id).
-    void SealDense(std::int32_t lowest, std::size_t span) {
-        lowest_ = lowest;
+    void SealDense(std::size_t span) {
         dense_.assign(span, 0);
         for (const auto& [id, position] : entries_) {
-            std::size_t& slot = dense_[static_cast<std::size_t>(std::int64_t{id} - lowest)];
+            std::size_t& slot = dense_[static_cast<std::size_t>(std::int64_t{id} - lowest_)];
             if (slot != 0 && !repeat_) repeat_ = std::pair(id, position);
             slot = position + 1;
         }

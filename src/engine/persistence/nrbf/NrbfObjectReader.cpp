@@ -1,6 +1,5 @@
 #include "engine/persistence/nrbf/NrbfObjectReader.h"
 
-#include "engine/persistence/nrbf/NrbfDateTime.h"
 #include "engine/persistence/nrbf/NrbfTypeError.h"
 
 namespace tevik {
@@ -16,62 +15,25 @@ std::string Found(const NrbfGraph::Resolved& value) {
 
 } // namespace
 
-bool NrbfObjectReader::Boolean(std::string_view member) const {
-    return Primitive(member, NrbfPrimitiveType::Boolean, "Boolean").AsBoolean();
+std::optional<std::string> NrbfObjectReader::OptionalString(const NrbfMember& member) const {
+    const std::optional<std::string_view> text = OptionalText(member);
+    if (!text) return std::nullopt;
+    return std::string(*text);
 }
 
-std::int32_t NrbfObjectReader::Int32(std::string_view member) const {
-    return Primitive(member, NrbfPrimitiveType::Int32, "Int32").AsInt32();
+void NrbfObjectReader::Missing(const NrbfMember& member) const {
+    throw NrbfTypeError(NrbfGraph::Describe(object_) + " has no member '" + std::string(member.Name()) + "'");
 }
 
-std::int64_t NrbfObjectReader::Int64(std::string_view member) const {
-    return Primitive(member, NrbfPrimitiveType::Int64, "Int64").AsInt64();
-}
-
-std::uint64_t NrbfObjectReader::UInt64(std::string_view member) const {
-    return Primitive(member, NrbfPrimitiveType::UInt64, "UInt64").AsUInt64();
-}
-
-DateTime NrbfObjectReader::DateTimeValue(std::string_view member) const {
-    DateTime time;
-    if (!NrbfDateTime::FromDateData(Primitive(member, NrbfPrimitiveType::DateTime, "DateTime").bits, time)) {
-        throw NrbfError("member '" + std::string(member) + "' of " + NrbfGraph::Describe(object_) +
-                        " is past the last representable date");
-    }
-    return time;
-}
-
-std::optional<std::string> NrbfObjectReader::OptionalString(std::string_view member) const {
-    const NrbfGraph::Resolved value = graph_.Resolve(Value(member));
-    if (std::holds_alternative<NrbfNull>(value)) return std::nullopt;
-    if (const auto* text = std::get_if<std::string_view>(&value)) return std::string(*text);
-    Mismatch(member, "a string", value);
-}
-
-const NrbfObject& NrbfObjectReader::Object(std::string_view member) const {
-    const NrbfGraph::Resolved value = graph_.Resolve(Value(member));
-    if (const auto* object = std::get_if<const NrbfObject*>(&value)) return **object;
-    Mismatch(member, "an object", value);
-}
-
-const NrbfValue& NrbfObjectReader::Value(std::string_view member) const {
-    const NrbfValue* value = object_.Member(member);
-    if (!value) throw NrbfTypeError(NrbfGraph::Describe(object_) + " has no member '" + std::string(member) + "'");
-    return *value;
-}
-
-const NrbfPrimitive& NrbfObjectReader::Primitive(std::string_view member, NrbfPrimitiveType type,
-                                                 const char* typeName) const {
-    const NrbfGraph::Resolved value = graph_.Resolve(Value(member));
-    const auto* primitive = std::get_if<const NrbfPrimitive*>(&value);
-    if (!primitive || (*primitive)->type != type) Mismatch(member, typeName, value);
-    return **primitive;
-}
-
-void NrbfObjectReader::Mismatch(std::string_view member, const char* expected,
+void NrbfObjectReader::Mismatch(const NrbfMember& member, const char* expected,
                                 const NrbfGraph::Resolved& found) const {
-    throw NrbfTypeError("member '" + std::string(member) + "' of " + NrbfGraph::Describe(object_) + " should be " +
+    throw NrbfTypeError("member '" + std::string(member.Name()) + "' of " + NrbfGraph::Describe(object_) + " should be " +
                         expected + " but is " + Found(found));
+}
+
+void NrbfObjectReader::PastLastDate(const NrbfMember& member) const {
+    throw NrbfError("member '" + std::string(member.Name()) + "' of " + NrbfGraph::Describe(object_) +
+                    " is past the last representable date");
 }
 
 } // namespace tevik

@@ -2,14 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+
+#include "engine/persistence/nrbf/NrbfText.h"
 
 namespace tevik {
 
 // A string object (BinaryObjectString); other records share it by its id.
 struct NrbfStringRecord {
     std::int32_t objectId = 0;
-    std::string text;
+    NrbfText text;
     std::size_t offset = 0;
 };
 
