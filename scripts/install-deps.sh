@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core
     mono-mcs mono-runtime
     libnotify-bin
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -185,7 +185,7 @@ void NrbfReader::ReadNestedRecord(Frame& frame, NrbfRecordType type, std::size_t
     Put(frame, NrbfNull{});
     // Opening the nested record may move the frames, so `frame` is not used past this point.
     const std::int32_t id = ReadObjectRecord(type, offset);
-    pending_[slot].emplace<NrbfReference>(id);
+    pending_[slot].emplace<NrbfReference>(NrbfReference{id});
 }
 
 // Null runs stand only in arrays and may not run past the array's end.
@@ -438,7 +438,7 @@ void NrbfReader::OpenFrame(std::size_t count, const SlotKinds& kinds, bool isCla
         ReadPrimitiveSlots(count, kinds, isClass);
         return;
     }
-    stack_.emplace_back(record, count, 0, pending_.size(), kinds, isClass);
+    stack_.push_back(Frame{record, count, 0, pending_.size(), kinds, isClass});
 }
 
 // Reads the slots of a record of primitives only straight into the value table: nothing can
