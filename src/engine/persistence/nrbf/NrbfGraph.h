@@ -45,7 +45,7 @@ public:
         return reference ? Find(reference->id) : nullptr;
     }
 
-    // Inline, as mapping code resolves every member it reads.
+    // A value with its reference, if any, followed to what it stands for.
     Resolved Resolve(const NrbfValue& value) const {
         if (const auto* primitive = std::get_if<NrbfPrimitive>(&value)) return primitive;
         const NrbfObject* target = Target(value);

@@ -121,7 +121,7 @@ bool NrbfReader::ReadTopLevelRecord() {
 
 // Fills the innermost open record's slots until it is complete, and closes it then; stops
 // early when a slot's record opens slots of its own, which are innermost now.
-// The frame is used in place: a copy would reload the words just written by PushFrame.
+// The frame is used in place: a copy would reload the words just written by OpenFrame.
 void NrbfReader::FillTopFrame() {
     const std::size_t depth = stack_.size();
     Frame& frame = stack_.back();
