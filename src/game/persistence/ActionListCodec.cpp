@@ -79,6 +79,11 @@ template <typename Where>
     throw NrbfTypeError(where() + " should be class '" + std::string(name) + "' but is " + NrbfGraph::Describe(object));
 }
 
+// Throws the type error for an element of the list that is not an object.
+[[noreturn]] void NotAnObject(std::size_t index) {
+    throw NrbfTypeError("record " + std::to_string(index) + " of the list is not an object");
+}
+
 // `where` names the object's place for the message, and is only called when it is needed.
 template <typename Where>
 const NrbfObject& RequireClass(const NrbfObject& object, const NrbfClassName& name, Where where) {
@@ -142,10 +147,9 @@ std::vector<ActionRecordData> ActionListCodec::Decode(std::span<const std::uint8
     std::vector<ActionRecordData> actions(static_cast<std::size_t>(size), ActionRecordData{});
     const HolderMembers members;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        const NrbfGraph::Resolved element = graph.Resolve(items.values[i]);
-        const auto* object = std::get_if<const NrbfObject*>(&element);
-        if (!object) throw NrbfTypeError("record " + std::to_string(i) + " of the list is not an object");
-        ReadHolder(graph, **object, i, members, actions[i]);
+        const NrbfObject* object = graph.Target(items.values[i]);
+        if (!object || object->kind == NrbfObject::Kind::String) NotAnObject(i);
+        ReadHolder(graph, *object, i, members, actions[i]);
     }
     return actions;
 }

@@ -21,13 +21,14 @@ public:
     void Seal() {
         if (entries_.empty()) return;
         // Ids alone are compared, which costs less than comparing the pairs.
-        std::int32_t highest = entries_.front().first;
-        lowest_ = highest;
+        std::int32_t lowest = entries_.front().first;
+        std::int32_t highest = lowest;
         for (const auto& entry : entries_) {
-            lowest_ = std::min(lowest_, entry.first);
+            lowest = std::min(lowest, entry.first);
             highest = std::max(highest, entry.first);
         }
-        const std::int64_t span = std::int64_t{highest} - lowest_ + 1;
+        lowest_ = lowest;
+        const std::int64_t span = std::int64_t{highest} - lowest + 1;
         if (span <= 4 * static_cast<std::int64_t>(entries_.size()) + 64) {
             SealDense(static_cast<std::size_t>(span));
         } else {

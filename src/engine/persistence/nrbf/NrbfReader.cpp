@@ -121,7 +121,7 @@ bool NrbfReader::ReadTopLevelRecord() {
 
 // Fills the innermost open record's slots until it is complete, and closes it then; stops
 // early when a slot's record opens slots of its own, which are innermost now.
-// The frame is used in place: a copy would reload the words just written by OpenFrame.
+// The frame is used in place: a copy would reload the words just written by PushFrame.
 void NrbfReader::FillTopFrame() {
     const std::size_t depth = stack_.size();
     Frame& frame = stack_.back();
@@ -438,7 +438,18 @@ void NrbfReader::OpenFrame(std::size_t count, const SlotKinds& kinds, bool isCla
         ReadPrimitiveSlots(count, kinds, isClass);
         return;
     }
-    stack_.push_back(Frame{record, count, 0, pending_.size(), kinds, isClass});
+    PushFrame(record, count, kinds, isClass);
+}
+
+// Makes a record the innermost open one. The frame is filled in where it stands: one copied in
+// whole would be read back at once, word by word, which stalls.
+void NrbfReader::PushFrame(std::size_t record, std::size_t count, const SlotKinds& kinds, bool isClass) {
+    Frame& frame = stack_.emplace_back();
+    frame.record = record;
+    frame.count = count;
+    frame.base = pending_.size();
+    frame.kinds = kinds;
+    frame.isClass = isClass;
 }
 
 // Reads the slots of a record of primitives only straight into the value table: nothing can

@@ -83,6 +83,7 @@ private:
     Record& AddRecord(std::int32_t objectId, std::size_t offset);
     void OpenFrame(std::size_t count, const SlotKinds& kinds, bool isClass, std::size_t offset);
     void ReadPrimitiveSlots(std::size_t count, const SlotKinds& kinds, bool isClass);
+    void PushFrame(std::size_t record, std::size_t count, const SlotKinds& kinds, bool isClass);
     void CloseFrame();
     void SetRange(std::size_t record, std::size_t first, std::size_t count);
 
