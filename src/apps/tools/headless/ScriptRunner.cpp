@@ -22,6 +22,21 @@ nlohmann::json DateTimeJson(DateTime time) {
             {"text", time.Format("yyyy'-'MM'-'dd' 'HH':'mm':'ss", Culture::English)}};
 }
 
+// The draws since the last such dump, in order; a last entry counts any the journal dropped.
+nlohmann::json DrawsJson(ScriptedRandom& random) {
+    nlohmann::json draws = nlohmann::json::array();
+    for (const DrawRecord& draw : random.TakeDraws()) {
+        nlohmann::json value = draw.isFloat ? nlohmann::json(static_cast<float>(draw.value))
+                                            : nlohmann::json(static_cast<int>(draw.value));
+        draws.push_back({{"asker", draw.asker},
+                         {"range", DrawRangeText(draw)},
+                         {"value", std::move(value)},
+                         {"from", DrawSourceName(draw.source)}});
+    }
+    if (const std::size_t dropped = random.TakeDropped()) draws.push_back({{"dropped", dropped}});
+    return draws;
+}
+
 } // namespace
 
 ScriptRunner::ScriptRunner(HeadlessServices& services, GameSetup& game, std::ostream& out)
@@ -92,15 +107,22 @@ void ScriptRunner::Advance(std::istream& words) {
 void ScriptRunner::Queue(std::istream& words) {
     std::string kind;
     words >> kind;
+    int whole = 0;
+    float number = 0;
     if (kind == "int") {
-        int value;
-        if (!(words >> value)) Fail("queue int needs a whole number");
-        services_.Random().QueueInt(value);
+        if (!(words >> whole)) Fail("queue int needs a whole number");
     } else if (kind == "float") {
-        float value;
-        if (!(words >> value)) Fail("queue float needs a number");
-        services_.Random().QueueFloat(value);
+        if (!(words >> number)) Fail("queue float needs a number");
     } else Fail("queue takes \"int N\" or \"float X\"");
+    std::string word, asker;
+    if (words >> word && (word != "for" || !(words >> asker) || !Remainder(words).empty()))
+        Fail("a queued value may only be followed by \"for Component.operation\"");
+    ScriptedRandom& random = services_.Random();
+    const bool isInt = kind == "int";
+    if (asker.empty() && isInt) random.QueueInt(whole);
+    else if (asker.empty()) random.QueueFloat(number);
+    else if (isInt) random.QueueIntFor(asker, whole);
+    else random.QueueFloatFor(asker, number);
 }
 
 void ScriptRunner::RunFrames(std::istream& words) {
@@ -137,7 +159,8 @@ void ScriptRunner::Dump(std::istream& words) {
     std::string name;
     if (!(words >> name)) Fail("dump needs a name");
     const std::string argument = Remainder(words);
-    nlohmann::json value = name == "log" || name == "notification" || name == "clock"
+    nlohmann::json value = name == "log" || name == "notification" || name == "clock" ||
+                                   name == "draws"
                                ? DumpOwn(name)
                                : game_.Dumps().Dump(game_.Engine(), name, argument);
     nlohmann::json line{{"dump", name}, {"value", std::move(value)}};
@@ -147,6 +170,7 @@ void ScriptRunner::Dump(std::istream& words) {
 
 nlohmann::json ScriptRunner::DumpOwn(const std::string& name) {
     if (name == "clock") return DateTimeJson(services_.Clock().Now());
+    if (name == "draws") return DrawsJson(services_.Random());
     if (name == "log") {
         const auto& lines = services_.Log().Lines();
         nlohmann::json fresh = nlohmann::json::array();
