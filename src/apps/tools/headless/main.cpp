@@ -1,14 +1,36 @@
-// tevik-headless: runs the game without a window from a script file or standard input.
+// tevik-headless: runs the game without a window from a script file or standard input, or
+// runs balance runs of a plan (`tevik-headless simulate ...`).
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "apps/common/LaunchOptions.h"
 #include "apps/common/Platform.h"
 #include "apps/tools/headless/ScriptRunner.h"
+#include "apps/tools/headless/SimulateCommand.h"
 #include "engine/scene/SceneError.h"
+
+namespace {
+
+int Simulate(const std::vector<std::string>& arguments) {
+    using namespace tevik;
+    try {
+        return SimulateCommand::Parse(arguments).Run(std::cout);
+    } catch (const UsageError& error) {
+        std::cerr << "tevik-headless simulate: " << error.what() << '\n' << SimulateCommand::Usage();
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "tevik-headless simulate: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace tevik;
+    if (argc > 1 && std::string(argv[1]) == "simulate") return Simulate({argv + 2, argv + argc});
     try {
         const auto options = LaunchOptions::Parse({argv + 1, argv + argc});
         if (options.rest.size() > 1) throw UsageError("give at most one script file");
