@@ -1,5 +1,6 @@
 #include "apps/tools/headless/ScriptRunner.h"
 
+#include <cctype>
 #include <sstream>
 
 #include "engine/scene/InputField.h"
@@ -56,6 +57,7 @@ bool ScriptRunner::Step(const std::string& line) {
     std::istringstream words(line);
     std::string command;
     if (!(words >> command) || command.starts_with('#')) return true;
+    if (command != "language" && command != "data") headerOpen_ = false;
     try {
         if (command == "clock") SetClock(words);
         else if (command == "advance") Advance(words);
@@ -72,6 +74,13 @@ bool ScriptRunner::Step(const std::string& line) {
         else if (command == "press") Press(words);
         else if (command == "type") Type(words);
         else if (command == "back") game_.Engine().PressBack();
+        else if (command == "enter") game_.Engine().EndTextEntry();
+        else if (command == "suspend") game_.Engine().Suspend();
+        else if (command == "language" || command == "data") {
+            // Read by the launch before the services exist (ReplayHeader).
+            if (!headerOpen_) Fail("\"" + command + "\" must come before every other step");
+            return true;
+        }
         else if (command == "dump") Dump(words);
         else if (command == "quit") {
             Quit();
@@ -92,7 +101,17 @@ void ScriptRunner::SetClock(std::istream& words) {
           second) ||
         dash1 != '-' || dash2 != '-' || colon1 != ':' || colon2 != ':')
         Fail("clock needs a local time as YYYY-MM-DD HH:MM:SS");
-    services_.Clock().Set(DateTime::FromCalendar(year, month, day, hour, minute, second));
+    DateTime time = DateTime::FromCalendar(year, month, day, hour, minute, second);
+    // A fraction of a second, to the clock's tick of 100 ns, as recorded plays write it.
+    if (words.peek() == '.') {
+        words.get();
+        std::string digits;
+        while (std::isdigit(words.peek()) && digits.size() < 7) digits += static_cast<char>(words.get());
+        if (digits.empty() || std::isdigit(words.peek())) Fail("clock takes at most 7 digits after the second");
+        digits.resize(7, '0');
+        time = time.AddTicks(std::stoll(digits));
+    }
+    services_.Clock().Set(time);
 }
 
 void ScriptRunner::Advance(std::istream& words) {

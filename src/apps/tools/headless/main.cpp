@@ -2,16 +2,27 @@
 // runs balance runs of a plan (`tevik-headless simulate ...`).
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "apps/common/LaunchOptions.h"
 #include "apps/common/Platform.h"
+#include "apps/tools/headless/ReplayHeader.h"
 #include "apps/tools/headless/ScriptRunner.h"
 #include "apps/tools/headless/SimulateCommand.h"
 #include "engine/scene/SceneError.h"
 
 namespace {
+
+// The whole script file; standard input is run as it comes instead, step by step.
+std::string ScriptText(const std::string& path) {
+    std::ostringstream text;
+    std::ifstream file(path);
+    if (!file) throw tevik::UsageError("cannot open the script " + path);
+    text << file.rdbuf();
+    return text.str();
+}
 
 int Simulate(const std::vector<std::string>& arguments) {
     using namespace tevik;
@@ -34,18 +45,19 @@ int main(int argc, char** argv) {
     try {
         const auto options = LaunchOptions::Parse({argv + 1, argv + argc});
         if (options.rest.size() > 1) throw UsageError("give at most one script file");
+        const bool fromInput = options.rest.empty() || options.rest[0] == "-";
+        const std::string script = fromInput ? "" : ScriptText(options.rest[0]);
+        const ReplayHeader header = ReplayHeader::Read(script);
+        if (header.startData && options.dataDir.empty())
+            throw UsageError("a recorded play needs --data-dir EMPTY_FOLDER to replay into");
+        header.CopyStartData(options.dataDir);
         HeadlessServices services(options.dataDir.empty() ? DefaultDataFolder() : options.dataDir,
-                                  options.lang.value_or(LanguageFromEnvironment()));
+                                  header.language.value_or(options.lang.value_or(LanguageFromEnvironment())));
         GameSetup game(services.All(), options.assetDir);
         game.Engine().SetDeveloperMode(options.debug);
         ScriptRunner runner(services, game, std::cout);
-        if (options.rest.empty() || options.rest[0] == "-") {
-            runner.Run(std::cin);
-        } else {
-            std::ifstream script(options.rest[0]);
-            if (!script) throw UsageError("cannot open the script " + options.rest[0]);
-            runner.Run(script);
-        }
+        std::istringstream steps(script);
+        runner.Run(fromInput ? std::cin : steps);
         return 0;
     } catch (const UsageError& error) {
         std::cerr << "tevik-headless: " << error.what() << "\nusage: tevik-headless [options] [SCRIPT|-]\n"
