@@ -113,7 +113,8 @@ void EndMark(std::ostringstream& svg, const SimulationEnding& ending, const Pane
         << last.top + last.height << "' stroke='#c0392b' stroke-width='2' stroke-dasharray='6 4'/>\n";
     const bool leftSide = x > kLeft + kPlotWidth * 0.7;
     svg << "<text x='" << x + (leftSide ? -6 : 6) << "' y='" << first.top + 16
-        << "' font-size='13' fill='#c0392b' text-anchor='" << (leftSide ? "end" : "start") << "'>"
+        << "' font-size='13' fill='#c0392b' stroke='white' stroke-width='4' paint-order='stroke'"
+        << " text-anchor='" << (leftSide ? "end" : "start") << "'>"
         << Escaped(ending.how) << ", day " << Number(ending.Day()) << "</text>\n";
 }
 

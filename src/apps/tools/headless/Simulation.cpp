@@ -7,7 +7,7 @@
 #include "engine/scene/Button.h"
 #include "engine/services/AudioOutput.h"
 #include "engine/services/CapturedLog.h"
-#include "engine/services/MemoryPreferenceStore.h"
+#include "apps/tools/headless/HashedPreferenceStore.h"
 #include "engine/services/NotificationRecorder.h"
 #include "engine/services/ScriptedRandom.h"
 #include "engine/services/SeededRandom.h"
@@ -89,7 +89,7 @@ struct Simulation::Game {
     ScriptedRandom random;
     CapturedLog log;
     MemoryDataFolder folder;
-    MemoryPreferenceStore preferences;
+    HashedPreferenceStore preferences;
     NotificationRecorder notifications;
     FixedLanguage language;
     SilentAudio audio;
