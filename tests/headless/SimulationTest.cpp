@@ -1,10 +1,14 @@
 #include "apps/tools/headless/Plan.h"
 #include "apps/tools/headless/ScriptRunner.h"
+#include "apps/tools/headless/SimulateCommand.h"
 #include "apps/tools/headless/Simulation.h"
 #include "engine/services/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <charconv>
+#include <fstream>
+#include <map>
 #include <sstream>
 
 namespace tevik {
@@ -129,6 +133,63 @@ TEST(SimulationTest, BadPlansAreRefusedNamingTheField) {
     EXPECT_EQ(plan.threshold, 3);
     EXPECT_EQ(plan.actions, (std::vector<Actions>{Actions::sc4Sleeping, Actions::sc4Sleeping, Actions::kt3Music}));
     EXPECT_THROW(Simulation(TEVIK_ASSET_DIR, "en", plan, 1, {"noSuchField"}), PlanError);
+}
+
+} // namespace
+} // namespace tevik
+
+namespace tevik {
+namespace {
+
+TEST(SimulateCommandTest, WrongCommandLinesAreRefusedNamingTheArgument) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "simulate needs --plan PLAN.json"},
+        {{"--plan"}, "--plan needs a value"},
+        {{"--plan", "p", "--days", "46"}, "--days takes 1 to 45"},
+        {{"--plan", "p", "--seeds", "5..2"}, "--seeds A..B needs A <= B"},
+        {{"--plan", "p", "--seeds", "5"}, "--seeds takes a range A..B"},
+        {{"--plan", "p", "--seed", "-1"}, "--seed takes whole numbers, not \"-1\""},
+        {{"--plan", "p", "--threads", "0"}, "--threads takes 1 to 1024"},
+        {{"--plan", "p", "--colour"}, "unknown option --colour"},
+        {{"--plan", "p", "extra"}, "unexpected argument \"extra\""},
+    };
+    for (const auto& [arguments, message] : cases) {
+        try {
+            SimulateCommand::Parse(arguments);
+            ADD_FAILURE() << message << " was not refused";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+    const auto range = SimulateCommand::Parse({"--plan", "p", "--seeds", "3..7", "--fields", "energy,money"});
+    EXPECT_TRUE(range.seedRange);
+    EXPECT_EQ(range.firstSeed, 3u);
+    EXPECT_EQ(range.lastSeed, 7u);
+    EXPECT_EQ(range.fields, (std::vector<std::string>{"energy", "money"}));
+}
+
+// A range of seeds gives each seed the game that seed alone gives, whatever thread plays it.
+TEST(SimulateCommandTest, ASeedRangeEndsEachGameAsItsSingleSeedRunDoes) {
+    const std::string plan = std::string(TEVIK_ASSET_DIR) + "/plans/careless.json";
+    const TempDataFolder scratch;
+    const std::string csv = scratch.PathText() + "seeds.csv";
+    const auto command = SimulateCommand::Parse({"--plan", plan, "--seeds", "1..6", "--days", "20",
+                                                 "--threads", "3", "--csv", csv, "--assets", TEVIK_ASSET_DIR});
+    std::ostringstream table;
+    ASSERT_EQ(command.Run(table), 0);
+    std::ostringstream expected;
+    expected << "seed,ending,step,day\n";
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        const auto ending = Simulation(TEVIK_ASSET_DIR, "en", Plan::Load(plan), seed, {}).Run(20).ending;
+        char day[32];
+        *std::to_chars(day, day + sizeof day - 1, ending.Day()).ptr = '\0';
+        expected << seed << ',' << ending.how << ',' << ending.step << ',' << day << '\n';
+    }
+    std::ifstream written(csv);
+    std::stringstream rows;
+    rows << written.rdbuf();
+    EXPECT_EQ(rows.str(), expected.str());
+    EXPECT_NE(table.str().find("survived: "), std::string::npos);
 }
 
 } // namespace

@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
         ScriptRunner runner(services, game, std::cout);
         std::istringstream steps(script);
         runner.Run(fromInput ? std::cin : steps);
+        // A replay that left values undrawn went another way than the play it came from.
+        if (const std::size_t pending = services.Random().Pending())
+            std::cerr << "tevik-headless: " << pending << " queued random values were never drawn\n";
         return 0;
     } catch (const UsageError& error) {
         std::cerr << "tevik-headless: " << error.what() << "\nusage: tevik-headless [options] [SCRIPT|-]\n"
