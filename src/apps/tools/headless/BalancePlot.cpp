@@ -11,7 +11,7 @@ namespace tevik {
 namespace {
 
 constexpr double kWidth = 1000;
-constexpr double kLeft = 70, kRight = 150; // margins: axis labels, legend
+constexpr double kLeft = 70, kRight = 180; // margins: axis labels, legend
 constexpr double kPlotWidth = kWidth - kLeft - kRight;
 
 std::string Number(double value) {
