@@ -57,7 +57,9 @@ struct Recording {
         std::error_code error;
         std::filesystem::remove_all(startCopy, error);
         std::filesystem::create_directories(startCopy, error);
-        std::filesystem::copy(dataFolder, startCopy, std::filesystem::copy_options::recursive, error);
+        // A first game has no folder yet: it starts from nothing, and so does its copy.
+        if (std::filesystem::exists(dataFolder))
+            std::filesystem::copy(dataFolder, startCopy, std::filesystem::copy_options::recursive, error);
         if (error) throw std::runtime_error("cannot copy the data folder to " + startCopy + ": " + error.message());
         startCopy = std::filesystem::absolute(startCopy).string();
     }

@@ -141,17 +141,10 @@ void Runtime::Destroy(GameObject& object) {
     pendingDestroy_.push_back(&object);
 }
 
-template <class Act> auto Runtime::Observed(const GameInput& input, Act&& act) {
-    if (!inputObserver_) return act();
-    inputObserver_->Before(input);
-    if constexpr (std::is_void_v<decltype(act())>) {
-        act();
-        inputObserver_->After(input);
-    } else {
-        auto result = act();
-        inputObserver_->After(input);
-        return result;
-    }
+template <class Act> void Runtime::Observed(const GameInput& input, Act&& act) {
+    if (inputObserver_) inputObserver_->Before(input);
+    act();
+    if (inputObserver_) inputObserver_->After(input);
 }
 
 void Runtime::PressBack() {
@@ -160,21 +153,13 @@ void Runtime::PressBack() {
 
 bool Runtime::Click(GameObject& object) {
     if (!object.ActiveInHierarchy() || object.PendingDestroy()) return false;
-    if (!object.GetComponent<InputField>()) {
-        const Button* button = object.GetComponent<Button>();
-        if (!button || !button->interactable) return false;
-    }
-    return Observed({GameInput::Kind::Click, 0.0f, &object}, [&] { return ClickNow(object); });
-}
-
-bool Runtime::ClickNow(GameObject& object) {
-    if (InputField* field = object.GetComponent<InputField>()) {
-        textEntry_ = field;
-        return true;
-    }
-    Button* button = object.GetComponent<Button>();
-    if (!button || !button->interactable) return false;
-    button->Click();
+    InputField* field = object.GetComponent<InputField>();
+    Button* button = field ? nullptr : object.GetComponent<Button>();
+    if (!field && (!button || !button->interactable)) return false;
+    Observed({GameInput::Kind::Click, 0.0f, &object}, [&] {
+        if (field) textEntry_ = field;
+        else button->Click();
+    });
     return true;
 }
 

@@ -114,8 +114,7 @@ private:
     void FlushDestroyed();
     void RunEndOfFrameTasks();
     // Runs `act` between the observer's two looks at `input`.
-    template <class Act> auto Observed(const GameInput& input, Act&& act);
-    bool ClickNow(GameObject& object);
+    template <class Act> void Observed(const GameInput& input, Act&& act);
     void RunFrameNow(float deltaSeconds);
     void ShutdownNow();
     void SuspendNow();
