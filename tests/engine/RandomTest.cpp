@@ -107,3 +107,78 @@ TEST(ScriptedRandomTest, ScriptsThatDoNotFitTheDrawAreErrors) {
 
 } // namespace
 } // namespace tevik
+
+namespace tevik {
+namespace {
+
+// Who asks is named by the innermost Asking; a value queued for an asker waits for that
+// asker's next draw, by its whole name or by its operation alone, and plain queued values
+// still go to whoever draws next.
+TEST(ScriptedRandomTest, ValuesQueuedForAnAskerWaitForIt) {
+    ScriptedRandom random(std::make_unique<SeededRandom>(3));
+    random.QueueIntFor("Stats.trip", 5);
+    random.QueueIntFor("checkStates", 7);
+    random.QueueInt(1);
+    {
+        const Random::Asking texts(random, "Texts.PopUp");
+        EXPECT_EQ(random.Range(0, 2), 1); // the plain value, not the ones queued for others
+        const Random::Asking step(random, "Stats.checkStates");
+        EXPECT_EQ(random.Range(0, 10), 7);
+        EXPECT_EQ(random.Asker(), "Stats.checkStates");
+    }
+    EXPECT_EQ(random.Asker(), "");
+    {
+        // A name must match up to the component's dot: "trip" is not "Stats.roundtrip".
+        const Random::Asking other(random, "Stats.roundtrip");
+        random.Range(0, 100);
+        const Random::Asking trip(random, "Stats.trip");
+        EXPECT_EQ(random.Range(0, 10), 5);
+    }
+    EXPECT_EQ(random.Pending(), 0u);
+
+    const auto draws = random.TakeDraws();
+    ASSERT_EQ(draws.size(), 4u);
+    const std::vector<std::string_view> askers{draws[0].asker, draws[1].asker, draws[2].asker,
+                                               draws[3].asker};
+    EXPECT_EQ(askers, (std::vector<std::string_view>{"Texts.PopUp", "Stats.checkStates",
+                                                     "Stats.roundtrip", "Stats.trip"}));
+    EXPECT_EQ(draws[0].source, DrawSource::Queue);
+    EXPECT_EQ(draws[1].source, DrawSource::QueueFor);
+    EXPECT_EQ(draws[2].source, DrawSource::Seed);
+    EXPECT_EQ(DrawRangeText(draws[1]), "[0, 10)");
+    EXPECT_TRUE(random.TakeDraws().empty());
+}
+
+TEST(ScriptedRandomTest, TheJournalKeepsFloatsAndCountsWhatItDrops) {
+    ScriptedRandom random(std::make_unique<SeededRandom>(3));
+    random.QueueFloatFor("Clock.Idle", 2.5f);
+    const Random::Asking asking(random, "Clock.Idle");
+    EXPECT_EQ(random.Range(1.0f, 3.0f), 2.5f);
+    auto draws = random.TakeDraws();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(DrawRangeText(draws[0]), "[1, 3]");
+    EXPECT_EQ(draws[0].value, 2.5);
+
+    for (std::size_t i = 0; i < ScriptedRandom::kJournalLimit + 3; ++i)
+        random.Range(0, 2);
+    EXPECT_EQ(random.TakeDraws().size(), ScriptedRandom::kJournalLimit);
+    EXPECT_EQ(random.TakeDropped(), 3u);
+    EXPECT_EQ(random.TakeDropped(), 0u);
+
+    // A queued value outside the asked range names the asker.
+    random.QueueIntFor("Idle", 9);
+    EXPECT_THROW(
+        {
+            try {
+                random.Range(0, 2);
+            } catch (const std::out_of_range& e) {
+                EXPECT_STREQ(e.what(), "ScriptedRandom: queued int 9 is outside the asked range "
+                                       "[0, 2) (asked by Clock.Idle)");
+                throw;
+            }
+        },
+        std::out_of_range);
+}
+
+} // namespace
+} // namespace tevik

@@ -12,6 +12,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         if (argument == "--screens") {
             if (i + 1 >= arguments.size()) throw UsageError("--screens needs a file");
             options.screensFile = arguments[++i];
+        } else if (argument == "--record") {
+            if (i + 1 >= arguments.size()) throw UsageError("--record needs a file");
+            options.recordFile = arguments[++i];
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else {
@@ -27,9 +30,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 // The usage line, the shared options and the desktop's own.
 std::string CommandLine::Usage() {
     return "usage: tevik [--data-dir DIR] [--lang tr|en] [--assets DIR] [--debug] [--screens "
-           "FILE]\n" +
+           "FILE] [--record FILE]\n" +
            LaunchOptions::Usage() +
-           "  --screens FILE  play the screens this list names ({\"screens\": [scene files]})\n";
+           "  --screens FILE  play the screens this list names ({\"screens\": [scene files]})\n"
+           "  --record FILE   write the play as a script tevik-headless replays (FILE.start/ keeps\n"
+           "                  the data folder as it was)\n";
 }
 
 } // namespace tevik

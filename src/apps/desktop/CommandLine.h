@@ -12,6 +12,7 @@ namespace tevik {
 struct CommandLine {
     LaunchOptions launch;
     std::string screensFile; // a screen list to play instead of the asset folder's own
+    std::string recordFile;  // where to write the play as a script tevik-headless replays
     bool help = false;
 
     // Reads the arguments after the program name. Throws UsageError naming the argument

@@ -2,6 +2,7 @@
 // and runs the window until the player closes it.
 
 #include "apps/common/GameSetup.h"
+#include "apps/common/PlayRecorder.h"
 #include "apps/desktop/CommandLine.h"
 #include "apps/desktop/DesktopLoop.h"
 #include "apps/desktop/DesktopWindow.h"
@@ -12,12 +13,16 @@
 #include "apps/desktop/notifications/SystemdNotifications.h"
 #include "engine/scene/SceneError.h"
 #include "engine/services/DiskDataFolder.h"
+#include "engine/services/ScriptedRandom.h"
 #include "engine/services/SeededRandom.h"
+#include "engine/services/SettableClock.h"
 #include "engine/services/StderrLog.h"
 #include "engine/services/SystemClock.h"
 #include "engine/services/XmlPreferenceStore.h"
 
 #include <SDL.h>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -39,13 +44,39 @@ std::string DataFolderPath(const LaunchOptions& options) {
     return path;
 }
 
+// What --record adds: the game reads a clock set just before each input, draws through a
+// journal, and a copy of the data folder as it was at the start goes beside the script.
+struct Recording {
+    SettableClock gameClock;
+    ScriptedRandom random{std::make_unique<SeededRandom>(std::random_device{}())};
+    std::ofstream script;
+    std::string startCopy;
+
+    Recording(const std::string& file, const std::string& dataFolder) : script(file), startCopy(file + ".start") {
+        if (!script) throw std::runtime_error("cannot write the recording " + file);
+        std::error_code error;
+        std::filesystem::remove_all(startCopy, error);
+        std::filesystem::create_directories(startCopy, error);
+        // A first game has no folder yet: it starts from nothing, and so does its copy.
+        if (std::filesystem::exists(dataFolder))
+            std::filesystem::copy(dataFolder, startCopy, std::filesystem::copy_options::recursive, error);
+        if (error) throw std::runtime_error("cannot copy the data folder to " + startCopy + ": " + error.message());
+        startCopy = std::filesystem::absolute(startCopy).string();
+    }
+};
+
 // Builds everything, opens screen 0 and runs the loop; errors leave as exceptions.
 void Play(const CommandLine& options) {
     SdlLibraries sdl;
-    SystemClock clock;
-    SeededRandom random(std::random_device{}());
+    SystemClock systemClock;
+    SeededRandom seeded(std::random_device{}());
+    const std::string dataPath = DataFolderPath(options.launch);
+    std::unique_ptr<Recording> recording =
+        options.recordFile.empty() ? nullptr : std::make_unique<Recording>(options.recordFile, dataPath);
+    Clock& clock = recording ? static_cast<Clock&>(recording->gameClock) : systemClock;
+    Random& random = recording ? static_cast<Random&>(recording->random) : seeded;
     StderrLog log;
-    DiskDataFolder dataFolder(DataFolderPath(options.launch));
+    DiskDataFolder dataFolder(dataPath);
     XmlPreferenceStore preferences(dataFolder, log);
     SystemdNotifications notifications(log, dataFolder.PathText());
     LocaleLanguage systemLanguage;
@@ -60,8 +91,16 @@ void Play(const CommandLine& options) {
     GameSetup game(services, options.launch.assetDir, options.screensFile);
     Runtime& runtime = game.Engine();
     runtime.SetDeveloperMode(options.launch.debug);
+    std::unique_ptr<PlayRecorder> recorder;
+    if (recording) {
+        recorder = std::make_unique<PlayRecorder>(recording->script, runtime, systemClock,
+                                                  recording->gameClock, recording->random);
+        recorder->Begin(language.IsTurkish() ? "tr" : "en", recording->startCopy);
+        runtime.SetInputObserver(recorder.get());
+    }
     // A broken screen is refused before any window opens.
-    runtime.OpenScreen(0);
+    if (recorder) recorder->OpenScreen(0);
+    else runtime.OpenScreen(0);
 
     DesktopWindow window("Tevik");
     SceneRenderer renderer(window.Renderer(), options.launch.assetDir + "/pictures", kFontDir, log);

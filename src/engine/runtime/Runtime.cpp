@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/runtime/InputObserver.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/SceneBuilder.h"
@@ -140,20 +141,35 @@ void Runtime::Destroy(GameObject& object) {
     pendingDestroy_.push_back(&object);
 }
 
+template <class Act> void Runtime::Observed(const GameInput& input, Act&& act) {
+    if (inputObserver_) inputObserver_->Before(input);
+    act();
+    if (inputObserver_) inputObserver_->After(input);
+}
+
+void Runtime::PressBack() {
+    Observed({GameInput::Kind::Back}, [&] { backPressed_ = true; });
+}
+
 bool Runtime::Click(GameObject& object) {
     if (!object.ActiveInHierarchy() || object.PendingDestroy()) return false;
-    if (InputField* field = object.GetComponent<InputField>()) {
-        textEntry_ = field;
-        return true;
-    }
-    Button* button = object.GetComponent<Button>();
-    if (!button || !button->interactable) return false;
-    button->Click();
+    InputField* field = object.GetComponent<InputField>();
+    Button* button = field ? nullptr : object.GetComponent<Button>();
+    if (!field && (!button || !button->interactable)) return false;
+    Observed({GameInput::Kind::Click, 0.0f, &object}, [&] {
+        if (field) textEntry_ = field;
+        else button->Click();
+    });
     return true;
 }
 
 void Runtime::EndTextEntry(const InputField* field) {
-    if (!field || field == textEntry_) textEntry_ = nullptr;
+    // Only the player's Enter is input; the game closing a box on its own is not.
+    if (field) {
+        if (field == textEntry_) textEntry_ = nullptr;
+        return;
+    }
+    Observed({GameInput::Kind::EndTextEntry}, [&] { textEntry_ = nullptr; });
 }
 
 std::vector<Component*> Runtime::ActiveComponents() const {
@@ -169,6 +185,10 @@ std::vector<Component*> Runtime::ActiveComponents() const {
 }
 
 void Runtime::RunFrame(float deltaSeconds) {
+    Observed({GameInput::Kind::Frame, deltaSeconds}, [&] { RunFrameNow(deltaSeconds); });
+}
+
+void Runtime::RunFrameNow(float deltaSeconds) {
     deltaTime_ = deltaSeconds;
     const auto components = ActiveComponents();
     for (Component* component : components) {
@@ -219,6 +239,10 @@ void Runtime::RunEndOfFrameTasks() {
 // A component that has not started has loaded nothing yet; if it saved now it would write its
 // construction values over what is on disk. So the quit and pause steps skip it.
 void Runtime::Shutdown() {
+    Observed({GameInput::Kind::Shutdown}, [&] { ShutdownNow(); });
+}
+
+void Runtime::ShutdownNow() {
     ForEachComponent(*root_, [](Component& component) {
         if (component.started_) component.OnApplicationQuit();
     });
@@ -227,6 +251,10 @@ void Runtime::Shutdown() {
 }
 
 void Runtime::Suspend() {
+    Observed({GameInput::Kind::Suspend}, [&] { SuspendNow(); });
+}
+
+void Runtime::SuspendNow() {
     ForEachComponent(*root_, [](Component& component) {
         if (component.started_) component.OnApplicationPause();
     });

@@ -15,6 +15,8 @@
 namespace tevik {
 
 class InputField;
+class InputObserver;
+struct GameInput;
 
 // The engine: the platform services, the screens by index, the objects of the open screen and
 // the frame loop. Apps own one and drive it: input first, then RunFrame, then ask whether to
@@ -65,7 +67,7 @@ public:
     int FrameCount() const { return frameCount_; }
 
     // Input of the coming frame: the back key (Escape on the desktop, the phone's back button).
-    void PressBack() { backPressed_ = true; }
+    void PressBack();
     bool BackPressed() const { return backPressed_; }
     // Taps the object as a player would: its button runs, or its text box takes the keyboard.
     // Returns false for an inactive object or one with neither.
@@ -74,6 +76,9 @@ public:
     InputField* TextEntry() const { return textEntry_; }
     // Takes the keyboard from `field` (from any text box when nullptr).
     void EndTextEntry(const InputField* field = nullptr);
+
+    // Shows every input to `observer` (nullptr for none); it must outlive its use here.
+    void SetInputObserver(InputObserver* observer) { inputObserver_ = observer; }
 
     // Developer mode shows tools a player never sees (the list editor); set by --debug.
     void SetDeveloperMode(bool enabled) { developerMode_ = enabled; }
@@ -108,6 +113,11 @@ private:
     void FinishFrame();
     void FlushDestroyed();
     void RunEndOfFrameTasks();
+    // Runs `act` between the observer's two looks at `input`.
+    template <class Act> void Observed(const GameInput& input, Act&& act);
+    void RunFrameNow(float deltaSeconds);
+    void ShutdownNow();
+    void SuspendNow();
 
     Services& services_;
     ComponentRegistry& registry_;
@@ -129,6 +139,7 @@ private:
     bool quitRequested_ = false;
     bool developerMode_ = false;
     InputField* textEntry_ = nullptr;
+    InputObserver* inputObserver_ = nullptr;
 };
 
 } // namespace tevik

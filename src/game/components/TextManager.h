@@ -314,8 +314,8 @@ private:
     const std::string& Pick(TextPair pair) const;
     const Texts& Pick(ListPair pair) const;
     static const char* Pick(const char* tr, const char* en);
-    // One wording of a list, drawn at random; it lives as long as the list.
-    std::string_view Draw(const Texts& wordings) const;
+    // One wording of a list, drawn at random for `asker`; it lives as long as the list.
+    std::string_view Draw(const Texts& wordings, std::string_view asker) const;
 
     struct CatalogueText;
     struct CatalogueList;

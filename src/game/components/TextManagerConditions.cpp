@@ -133,7 +133,7 @@ void TextManager::AddictionTexts(std::string_view addiction, std::string_view jo
 
 std::optional<std::string_view> TextManager::LineOf(const InfoLine& line) const {
     if (line.text.tr) return Pick(line.text);
-    if (line.drawn.tr) return Draw(Pick(line.drawn));
+    if (line.drawn.tr) return Draw(Pick(line.drawn), "TextManager.ApplyCondition");
     if (line.fixedTr) return Pick(line.fixedTr, line.fixedEn);
     return std::nullopt;
 }

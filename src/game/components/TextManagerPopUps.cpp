@@ -106,7 +106,7 @@ GameObject& TextManager::CopyPopUp() {
 
 void TextManager::WriteMessage(GameObject& popUp, const Texts& wordings,
                                const std::string& topicString) {
-    if (Label* text = LabelIn(popUp.FindChild("Pop Up Text"))) text->text = Draw(wordings);
+    if (Label* text = LabelIn(popUp.FindChild("Pop Up Text"))) text->text = Draw(wordings, "TextManager.CreatePop_UP");
     Label* title = LabelIn(popUp.FindChild("TopicHolder"));
     if (!title) return;
     title->text = topicString;
@@ -179,6 +179,7 @@ void TextManager::HideOnInfo(std::string_view infoString) {
 
 void TextManager::Testing() {
     // Drawn one by one so the order of the draws is fixed.
+    const Random::Asking asking(Engine().Platform().random, "TextManager.Testing");
     const int physicalHealth = Engine().Platform().random.Range(-2, 2);
     const int mentalHealth = Engine().Platform().random.Range(-2, 2);
     const int knowledge = Engine().Platform().random.Range(-2, 2);

@@ -92,6 +92,7 @@ std::span<const NewAnatolianStats::Organ> NewAnatolianStats::Organs() {
 // One step of the simulation after a finished action: every rule in order, each reading what
 // the earlier ones left, then the status report.
 void NewAnatolianStats::checkStates() {
+    const Random::Asking asking(Engine().Platform().random, "NewAnatolianStats.checkStates");
     AdvanceClockAndCounters();
     DrinkAndBoundBody();
     BoundMind();

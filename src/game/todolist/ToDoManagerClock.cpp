@@ -28,6 +28,7 @@ void ToDoManager::CheckAnimCooldown() {
     randomAnimCooldown -= Engine().DeltaTime();
     if (randomAnimCooldown > 0.0f) return;
     Random& random = Engine().Platform().random;
+    const Random::Asking asking(random, "ToDoManager.CheckAnimCooldown");
     // Cleared from the last to the first, then exactly one is set.
     for (auto name = kIdleAnimations.rbegin(); name != kIdleAnimations.rend(); ++name)
         animator->SetBool(*name, false);

@@ -42,6 +42,7 @@ bool SkipsInterstitial(Actions action) {
 
 void ToDoManager::AddToList(Actions _action) {
     if (List().size() >= kListLimit) return;
+    const Random::Asking asking(Engine().Platform().random, "ToDoManager.AddToList");
     AppendTimed(_action, false);
     CheckAddictionActions();
     if (!AddictedActions.empty() &&
@@ -98,6 +99,7 @@ void ToDoManager::AddAddictionAction() {
 Actions ToDoManager::RandomAddictionAction() {
     if (AddictedActions.empty()) return Actions::kt2KillingTime;
     if (AddictedActions.size() == 1) return AddictedActions.front();
+    const Random::Asking asking(Engine().Platform().random, "ToDoManager.RandomAddictionAction");
     const int drawn = Engine().Platform().random.Range(0, static_cast<int>(AddictedActions.size()));
     return AddictedActions[static_cast<std::size_t>(drawn)];
 }

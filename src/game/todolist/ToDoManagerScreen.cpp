@@ -12,40 +12,45 @@ namespace tevik {
 
 namespace {
 
-// Effect operations of the character, by the action whose completion calls them.
+// Effect operations of the character, by the action whose completion calls them, with the
+// name their random draws are reported under.
 using Effect = void (NewAnatolianStats::*)();
 struct EffectRow {
     Actions action;
     Effect effect;
+    const char* asker;
 };
+#define TEVIK_EFFECT(action, effect)                                                           \
+    { Actions::action, &NewAnatolianStats::effect, "NewAnatolianStats." #effect }
 constexpr EffectRow kEffects[] = {
-    {Actions::kt1Chat, &NewAnatolianStats::chat},
-    {Actions::kt2KillingTime, &NewAnatolianStats::killingTime},
-    {Actions::kt3Music, &NewAnatolianStats::music},
-    {Actions::kt4MusicPlus, &NewAnatolianStats::musicPlus},
-    {Actions::kt5PlayingGames, &NewAnatolianStats::playinGames},
-    {Actions::kt6ReadingBook, &NewAnatolianStats::readingBooks},
-    {Actions::kt7SocialMedia, &NewAnatolianStats::SocialMedia},
-    {Actions::kt8Sports, &NewAnatolianStats::spor},
-    {Actions::kt9WatchingSeries, &NewAnatolianStats::watchingSeries},
-    {Actions::kt10WatchingMovies, &NewAnatolianStats::watchingMovies},
-    {Actions::sc1CookingFood, &NewAnatolianStats::cooking},
-    {Actions::sc2EatingFood, &NewAnatolianStats::eatingFood},
-    {Actions::sc3OrderingFood, &NewAnatolianStats::orderingFood},
-    {Actions::sc4Sleeping, &NewAnatolianStats::sleeping},
-    {Actions::sc5Smoking, &NewAnatolianStats::smoking},
-    {Actions::out1FoodShopping, &NewAnatolianStats::outFoodShopping},
-    {Actions::out2GlovesShopping, &NewAnatolianStats::outSGlovesNMask},
-    {Actions::out3WaterShopping, &NewAnatolianStats::outWaterShopping},
-    {Actions::out4Meeting, &NewAnatolianStats::outMeeting},
-    {Actions::online1WaterOrdering, &NewAnatolianStats::onlineWaterShopping},
-    {Actions::online2FoodOrdering, &NewAnatolianStats::onlineFoodShopping},
-    {Actions::online3GlovesOrdering, &NewAnatolianStats::onlineGlovesNMask},
-    {Actions::online4OnlineShopping, &NewAnatolianStats::onlineShopping},
-    {Actions::news1Web, &NewAnatolianStats::researchWeb},
-    {Actions::news2Television, &NewAnatolianStats::researchTelevision},
-    {Actions::news3SocialMedia, &NewAnatolianStats::researchSocialMedia},
+    TEVIK_EFFECT(kt1Chat, chat),
+    TEVIK_EFFECT(kt2KillingTime, killingTime),
+    TEVIK_EFFECT(kt3Music, music),
+    TEVIK_EFFECT(kt4MusicPlus, musicPlus),
+    TEVIK_EFFECT(kt5PlayingGames, playinGames),
+    TEVIK_EFFECT(kt6ReadingBook, readingBooks),
+    TEVIK_EFFECT(kt7SocialMedia, SocialMedia),
+    TEVIK_EFFECT(kt8Sports, spor),
+    TEVIK_EFFECT(kt9WatchingSeries, watchingSeries),
+    TEVIK_EFFECT(kt10WatchingMovies, watchingMovies),
+    TEVIK_EFFECT(sc1CookingFood, cooking),
+    TEVIK_EFFECT(sc2EatingFood, eatingFood),
+    TEVIK_EFFECT(sc3OrderingFood, orderingFood),
+    TEVIK_EFFECT(sc4Sleeping, sleeping),
+    TEVIK_EFFECT(sc5Smoking, smoking),
+    TEVIK_EFFECT(out1FoodShopping, outFoodShopping),
+    TEVIK_EFFECT(out2GlovesShopping, outSGlovesNMask),
+    TEVIK_EFFECT(out3WaterShopping, outWaterShopping),
+    TEVIK_EFFECT(out4Meeting, outMeeting),
+    TEVIK_EFFECT(online1WaterOrdering, onlineWaterShopping),
+    TEVIK_EFFECT(online2FoodOrdering, onlineFoodShopping),
+    TEVIK_EFFECT(online3GlovesOrdering, onlineGlovesNMask),
+    TEVIK_EFFECT(online4OnlineShopping, onlineShopping),
+    TEVIK_EFFECT(news1Web, researchWeb),
+    TEVIK_EFFECT(news2Television, researchTelevision),
+    TEVIK_EFFECT(news3SocialMedia, researchSocialMedia),
 };
+#undef TEVIK_EFFECT
 
 } // namespace
 
@@ -53,6 +58,7 @@ void ToDoManager::ApplyEffect(Actions action) {
     // A value that names no action has no effect; the state update that follows still runs.
     for (const auto& row : kEffects)
         if (row.action == action) {
+            const Random::Asking asking(Engine().Platform().random, row.asker);
             (anatolianStats->*row.effect)();
             return;
         }

@@ -1,5 +1,6 @@
 #include "apps/tools/headless/ScriptRunner.h"
 
+#include <cctype>
 #include <sstream>
 
 #include "engine/scene/InputField.h"
@@ -22,6 +23,21 @@ nlohmann::json DateTimeJson(DateTime time) {
             {"text", time.Format("yyyy'-'MM'-'dd' 'HH':'mm':'ss", Culture::English)}};
 }
 
+// The draws since the last such dump, in order; a last entry counts any the journal dropped.
+nlohmann::json DrawsJson(ScriptedRandom& random) {
+    nlohmann::json draws = nlohmann::json::array();
+    for (const DrawRecord& draw : random.TakeDraws()) {
+        nlohmann::json value = draw.isFloat ? nlohmann::json(static_cast<float>(draw.value))
+                                            : nlohmann::json(static_cast<int>(draw.value));
+        draws.push_back({{"asker", draw.asker},
+                         {"range", DrawRangeText(draw)},
+                         {"value", std::move(value)},
+                         {"from", DrawSourceName(draw.source)}});
+    }
+    if (const std::size_t dropped = random.TakeDropped()) draws.push_back({{"dropped", dropped}});
+    return draws;
+}
+
 } // namespace
 
 ScriptRunner::ScriptRunner(HeadlessServices& services, GameSetup& game, std::ostream& out)
@@ -41,6 +57,7 @@ bool ScriptRunner::Step(const std::string& line) {
     std::istringstream words(line);
     std::string command;
     if (!(words >> command) || command.starts_with('#')) return true;
+    if (command != "language" && command != "data") headerOpen_ = false;
     try {
         if (command == "clock") SetClock(words);
         else if (command == "advance") Advance(words);
@@ -57,6 +74,13 @@ bool ScriptRunner::Step(const std::string& line) {
         else if (command == "press") Press(words);
         else if (command == "type") Type(words);
         else if (command == "back") game_.Engine().PressBack();
+        else if (command == "enter") game_.Engine().EndTextEntry();
+        else if (command == "suspend") game_.Engine().Suspend();
+        else if (command == "language" || command == "data") {
+            // Read by the launch before the services exist (ReplayHeader).
+            if (!headerOpen_) Fail("\"" + command + "\" must come before every other step");
+            return true;
+        }
         else if (command == "dump") Dump(words);
         else if (command == "quit") {
             Quit();
@@ -77,7 +101,17 @@ void ScriptRunner::SetClock(std::istream& words) {
           second) ||
         dash1 != '-' || dash2 != '-' || colon1 != ':' || colon2 != ':')
         Fail("clock needs a local time as YYYY-MM-DD HH:MM:SS");
-    services_.Clock().Set(DateTime::FromCalendar(year, month, day, hour, minute, second));
+    DateTime time = DateTime::FromCalendar(year, month, day, hour, minute, second);
+    // A fraction of a second, to the clock's tick of 100 ns, as recorded plays write it.
+    if (words.peek() == '.') {
+        words.get();
+        std::string digits;
+        while (std::isdigit(words.peek()) && digits.size() < 7) digits += static_cast<char>(words.get());
+        if (digits.empty() || std::isdigit(words.peek())) Fail("clock takes at most 7 digits after the second");
+        digits.resize(7, '0');
+        time = time.AddTicks(std::stoll(digits));
+    }
+    services_.Clock().Set(time);
 }
 
 void ScriptRunner::Advance(std::istream& words) {
@@ -92,15 +126,22 @@ void ScriptRunner::Advance(std::istream& words) {
 void ScriptRunner::Queue(std::istream& words) {
     std::string kind;
     words >> kind;
+    int whole = 0;
+    float number = 0;
     if (kind == "int") {
-        int value;
-        if (!(words >> value)) Fail("queue int needs a whole number");
-        services_.Random().QueueInt(value);
+        if (!(words >> whole)) Fail("queue int needs a whole number");
     } else if (kind == "float") {
-        float value;
-        if (!(words >> value)) Fail("queue float needs a number");
-        services_.Random().QueueFloat(value);
+        if (!(words >> number)) Fail("queue float needs a number");
     } else Fail("queue takes \"int N\" or \"float X\"");
+    std::string word, asker;
+    if (words >> word && (word != "for" || !(words >> asker) || !Remainder(words).empty()))
+        Fail("a queued value may only be followed by \"for Component.operation\"");
+    ScriptedRandom& random = services_.Random();
+    const bool isInt = kind == "int";
+    if (asker.empty() && isInt) random.QueueInt(whole);
+    else if (asker.empty()) random.QueueFloat(number);
+    else if (isInt) random.QueueIntFor(asker, whole);
+    else random.QueueFloatFor(asker, number);
 }
 
 void ScriptRunner::RunFrames(std::istream& words) {
@@ -137,7 +178,8 @@ void ScriptRunner::Dump(std::istream& words) {
     std::string name;
     if (!(words >> name)) Fail("dump needs a name");
     const std::string argument = Remainder(words);
-    nlohmann::json value = name == "log" || name == "notification" || name == "clock"
+    nlohmann::json value = name == "log" || name == "notification" || name == "clock" ||
+                                   name == "draws"
                                ? DumpOwn(name)
                                : game_.Dumps().Dump(game_.Engine(), name, argument);
     nlohmann::json line{{"dump", name}, {"value", std::move(value)}};
@@ -147,6 +189,7 @@ void ScriptRunner::Dump(std::istream& words) {
 
 nlohmann::json ScriptRunner::DumpOwn(const std::string& name) {
     if (name == "clock") return DateTimeJson(services_.Clock().Now());
+    if (name == "draws") return DrawsJson(services_.Random());
     if (name == "log") {
         const auto& lines = services_.Log().Lines();
         nlohmann::json fresh = nlohmann::json::array();

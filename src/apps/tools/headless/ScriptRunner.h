@@ -46,6 +46,7 @@ private:
     std::ostream& out_;
     int line_ = 0;
     std::size_t logShown_ = 0;
+    bool headerOpen_ = true; // no step but "language" and "data" has run yet
 };
 
 } // namespace tevik

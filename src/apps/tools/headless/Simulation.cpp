@@ -1,0 +1,194 @@
+#include "apps/tools/headless/Simulation.h"
+
+#include <algorithm>
+
+#include "apps/common/GameSetup.h"
+#include "apps/tools/headless/MemoryDataFolder.h"
+#include "engine/scene/Button.h"
+#include "engine/services/AudioOutput.h"
+#include "engine/services/CapturedLog.h"
+#include "apps/tools/headless/HashedPreferenceStore.h"
+#include "engine/services/NotificationRecorder.h"
+#include "engine/services/ScriptedRandom.h"
+#include "engine/services/SeededRandom.h"
+#include "engine/services/SettableClock.h"
+#include "engine/services/SystemLanguage.h"
+#include "game/simulation/NewAnatolianStats.h"
+#include "game/todolist/ToDoManager.h"
+
+namespace tevik {
+
+namespace {
+
+constexpr int kMainScreen = 1;
+constexpr int kStepsADay = 48;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// An organ below this health has failed, as the character's rules have it.
+constexpr int kOrganFailure = 30;
+
+using Member = NewAnatolianStats::FieldMember;
+
+Member FieldNamed(const std::string& name) {
+    for (const auto& field : NewAnatolianStats::Fields())
+        if (name == field.name) {
+            if (std::holds_alternative<std::string NewAnatolianStats::*>(field.member)) break;
+            return field.member;
+        }
+    throw PlanError("the character has no numeric field \"" + name + "\"");
+}
+
+double Read(const NewAnatolianStats& stats, const Member& member) {
+    return std::visit(
+        [&](auto pointer) -> double {
+            if constexpr (std::is_same_v<decltype(pointer), std::string NewAnatolianStats::*>)
+                return 0.0;
+            else
+                return static_cast<double>(stats.*pointer);
+        },
+        member);
+}
+
+// Clicks the button on `path` if there is one to click; returns whether it did.
+bool Press(Runtime& engine, const std::string& path) {
+    GameObject* object = engine.Find(path);
+    return object && engine.Click(*object);
+}
+
+} // namespace
+
+const std::vector<std::string>& DefaultSimulationFields() {
+    static const std::vector<std::string> fields{
+        "daysCount",  "energy",        "hunger",         "thirst",       "melatonin",
+        "foodStok",   "cookedFoodStok", "waterStok",     "cigaretteStok", "MasknGloves",
+        "money",      "biologicHealth", "mentalHealth",  "anxiety",      "virusPossibility",
+        "isInfected", "firstSymptom",  "isEnded"};
+    return fields;
+}
+
+const std::vector<std::string>& PlottedSimulationFields() {
+    static const std::vector<std::string> fields{
+        "foodStok",      "foodStokMax",      "cookedFoodStok", "cookedFoodStokMax",
+        "waterStok",     "waterStokMax",     "cigaretteStok",  "cigaretteStokMax",
+        "energy",        "energyMax",        "hunger",         "hungerMax",
+        "biologicHealth", "mentalHealth",    "money"};
+    return fields;
+}
+
+std::string EndingName(bool ended, bool recovered, bool dead, bool organFailed, int steps) {
+    if (!ended) return "running";
+    // When several hold at once, the one the end screen shows wins, as in the rules.
+    if (organFailed) return "organ failure";
+    if (steps >= 45 * kStepsADay) return "quarantine over";
+    if (dead) return "illness";
+    return recovered ? "recovered" : "ended";
+}
+
+// The services of one game, all in memory, and the game over them.
+struct Simulation::Game {
+    SettableClock clock;
+    ScriptedRandom random;
+    CapturedLog log;
+    MemoryDataFolder folder;
+    HashedPreferenceStore preferences;
+    NotificationRecorder notifications;
+    FixedLanguage language;
+    SilentAudio audio;
+    Services services{clock, random, log, preferences, folder, notifications, language, audio};
+    GameSetup setup;
+    const Plan& plan;
+    std::vector<std::string> fields;
+    std::vector<Member> members;
+    std::size_t cursor = 0; // the day list's next action
+
+    Game(const std::string& assetDir, const std::string& lang, const Plan& chosen,
+         std::uint64_t seed, std::vector<std::string> names)
+        : random(std::make_unique<SeededRandom>(seed)), language(lang), setup(services, assetDir),
+          plan(chosen), fields(std::move(names)) {
+        random.KeepJournal(false);
+        for (const auto& name : fields) members.push_back(FieldNamed(name));
+    }
+
+    ToDoManager* manager = nullptr;
+    NewAnatolianStats* stats = nullptr;
+
+    // A new game as a player starts one: every tutorial page read, the question answered.
+    void Begin() {
+        Runtime& engine = setup.Engine();
+        engine.OpenScreen(kMainScreen);
+        manager = engine.FindComponent<ToDoManager>();
+        stats = engine.FindComponent<NewAnatolianStats>();
+        if (!manager || !stats) throw std::runtime_error("the main screen has no list or character");
+        engine.RunFrame(kFrameSeconds);
+        if (GameObject* tutorial = engine.Find("/Tutorial"))
+            for (std::size_t page = 0; page < tutorial->ChildCount(); ++page)
+                if (GameObject* button = tutorial->Child(page)->FindChild("Button")) engine.Click(*button);
+        engine.RunFrame(kFrameSeconds);
+        const std::string answer = plan.smoker ? "Yes Button" : "No Button";
+        if (!Press(engine, "/Texts/PopUps/DifficultyQuestion/" + answer))
+            throw std::runtime_error("the new game asked no difficulty question");
+        engine.RunFrame(kFrameSeconds);
+        if (plan.mask && !Press(engine, "/ToDoPanel/MaskButton"))
+            throw std::runtime_error("the main screen has no mask button");
+    }
+
+    // Tops the list up as the plan says, through the menu buttons' own operation.
+    void Refill() {
+        const auto queued = [&] { return static_cast<int>(manager->doList->actions->size()); };
+        if (queued() >= plan.threshold) return;
+        if (plan.kind == Plan::Kind::Refill) {
+            for (const Actions action : plan.actions) manager->AddToList(action);
+            return;
+        }
+        // An addition the full list refuses would spin for ever; 36 is the list's limit.
+        for (int tries = 0; queued() < plan.threshold && tries < 36; ++tries) {
+            manager->AddToList(plan.actions[cursor]);
+            cursor = (cursor + 1) % plan.actions.size();
+        }
+    }
+
+    SimulationStep Row(int step, const ActionHolder& head) const {
+        SimulationStep row{step, head.finishTime, head.actualAction, {}};
+        row.values.reserve(members.size());
+        for (const Member& member : members) row.values.push_back(Read(*stats, member));
+        return row;
+    }
+
+    SimulationEnding Ending() const {
+        const NewAnatolianStats& s = *stats;
+        const bool organFailed =
+            std::min({s.heartHealth, s.liverHealth, s.stomachHealth, s.kidneyHealth, s.lungHealth}) <
+            kOrganFailure;
+        return {EndingName(s.isEnded, s.isRecovered, s.isDead, organFailed, s.daysCount), s.daysCount};
+    }
+};
+
+Simulation::Simulation(const std::string& assetDir, const std::string& language, const Plan& plan,
+                       std::uint64_t seed, std::vector<std::string> fields)
+    : game_(std::make_unique<Game>(assetDir, language, plan, seed, std::move(fields))) {}
+
+Simulation::~Simulation() = default;
+
+SimulationResult Simulation::Run(int days) {
+    Game& game = *game_;
+    game.Begin();
+    SimulationResult result{game.fields, {}, {}};
+    result.steps.reserve(static_cast<std::size_t>(days) * kStepsADay);
+    Runtime& engine = game.setup.Engine();
+    NewAnatolianStats& stats = *game.stats;
+    ToDoManager& manager = *game.manager;
+    while (!stats.isEnded && stats.daysCount < days * kStepsADay) {
+        game.Refill();
+        const ActionList& list = *manager.doList->actions;
+        if (list.empty() || !list.front()) throw std::runtime_error("the list has no action to wait for");
+        const ActionHolder head = *list.front();
+        game.clock.Set(head.finishTime.AddSeconds(1));
+        const int before = stats.daysCount;
+        engine.RunFrame(kFrameSeconds);
+        if (stats.daysCount == before) throw std::runtime_error("a due action did not complete");
+        result.steps.push_back(game.Row(stats.daysCount, head));
+    }
+    result.ending = game.Ending();
+    return result;
+}
+
+} // namespace tevik
