@@ -96,12 +96,12 @@ nlohmann::json SaveReport::DumpPreferences(const DataFolder& folder) {
         const PreferenceFile file = ReadPreferenceFile(folder);
         if (!file.parsed.ok) return nlohmann::json{{"error", file.parsed.error}};
         nlohmann::json entries = nlohmann::json::array();
+        static constexpr const char* kKinds[] = {"int", "float", "string"};
         for (const auto& [key, value] : file.parsed.entries) {
-            const bool isInt = std::holds_alternative<int>(value);
-            entries.push_back({{"key", key},
-                               {"kind", isInt ? "int" : "float"},
-                               {"value", isInt ? nlohmann::json(std::get<int>(value))
-                                               : nlohmann::json(std::get<float>(value))}});
+            entries.push_back(
+                {{"key", key},
+                 {"kind", kKinds[value.index()]},
+                 {"value", std::visit([](const auto& v) { return nlohmann::json(v); }, value)}});
         }
         return entries;
     });
