@@ -9,6 +9,7 @@
 #include "apps/desktop/MixerAudio.h"
 #include "apps/desktop/SceneRenderer.h"
 #include "apps/desktop/SdlLibraries.h"
+#include "apps/desktop/WindowDisplayMode.h"
 #include "apps/desktop/notifications/SystemdNotifications.h"
 #include "engine/scene/SceneError.h"
 #include "engine/services/DiskDataFolder.h"
@@ -49,13 +50,15 @@ void Play(const CommandLine& options) {
     XmlPreferenceStore preferences(dataFolder, log);
     SystemdNotifications notifications(log, dataFolder.PathText());
     LocaleLanguage systemLanguage;
-    FixedLanguage chosenLanguage(options.launch.lang.value_or(""));
+    FixedLanguage chosenLanguage(options.launch.lang.value_or(""), FixedLanguage::Strength::Override);
     SystemLanguage& language =
         options.launch.lang ? static_cast<SystemLanguage&>(chosenLanguage) : systemLanguage;
     const auto mixer = MixerAudio::Open(log);
     SilentAudio silence;
     AudioOutput& audio = mixer ? static_cast<AudioOutput&>(*mixer) : silence;
-    Services services{clock, random, log, preferences, dataFolder, notifications, language, audio};
+    WindowDisplayMode display;
+    Services services{clock,         random,   log,   preferences, dataFolder,
+                      notifications, language, audio, display};
 
     GameSetup game(services, options.launch.assetDir, options.screensFile);
     Runtime& runtime = game.Engine();
@@ -64,8 +67,9 @@ void Play(const CommandLine& options) {
     runtime.OpenScreen(0);
 
     DesktopWindow window("Tevik");
+    display.Attach(window);
     SceneRenderer renderer(window.Renderer(), options.launch.assetDir + "/pictures", kFontDir, log);
-    DesktopLoop(runtime, window, renderer).Run();
+    DesktopLoop(runtime, renderer).Run();
 }
 
 } // namespace

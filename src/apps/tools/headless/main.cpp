@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
         const auto options = LaunchOptions::Parse({argv + 1, argv + argc});
         if (options.rest.size() > 1) throw UsageError("give at most one script file");
         HeadlessServices services(options.dataDir.empty() ? DefaultDataFolder() : options.dataDir,
-                                  options.lang.value_or(LanguageFromEnvironment()));
+                                  options.lang.value_or(LanguageFromEnvironment()),
+                                  options.lang.has_value());
         GameSetup game(services.All(), options.assetDir);
         game.Engine().SetDeveloperMode(options.debug);
         ScriptRunner runner(services, game, std::cout);
