@@ -11,6 +11,7 @@ packages=(
     mono-mcs mono-runtime
     libnotify-bin
     clang libclang-rt-14-dev
+    desktop-file-utils appstream scdoc librsvg2-bin file dpkg-dev man-db
 )
 
 missing=()

@@ -2,6 +2,7 @@
 // and runs the window until the player closes it.
 
 #include "apps/common/GameSetup.h"
+#include "apps/common/ProgramFiles.h"
 #include "apps/desktop/CommandLine.h"
 #include "apps/desktop/DesktopLoop.h"
 #include "apps/desktop/DesktopWindow.h"
@@ -27,8 +28,6 @@
 
 namespace tevik {
 namespace {
-
-const char* const kFontDir = "/usr/share/fonts/truetype/dejavu";
 
 // The folder for saves: the one asked for, else the one SDL names for the game's user data.
 std::string DataFolderPath(const LaunchOptions& options) {
@@ -68,7 +67,8 @@ void Play(const CommandLine& options) {
 
     DesktopWindow window("Tevik");
     display.Attach(window);
-    SceneRenderer renderer(window.Renderer(), options.launch.assetDir + "/pictures", kFontDir, log);
+    SceneRenderer renderer(window.Renderer(), options.launch.assetDir + "/pictures",
+                           ProgramFiles::FontFolder(), log);
     DesktopLoop(runtime, renderer).Run();
 }
 
