@@ -31,7 +31,7 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
 
 std::string LaunchOptions::Usage() {
     return "  --data-dir DIR  where saves live (default: the user's data folder)\n"
-           "  --lang tr|en    language of the texts (default: the system language)\n"
+           "  --lang tr|en    language for this run (default: the settings, else the system's)\n"
            "  --assets DIR    scene files and pictures (default: the ones installed with the program)\n"
            "  --debug         show the developer panel\n";
 }

@@ -31,7 +31,8 @@ std::string ProgramFiles::AssetFolder() {
 }
 
 std::string ProgramFiles::FontFolder() {
-    const std::string bundled = BesideProgram(std::string(kAssetsFromProgram) + "/../fonts/truetype/dejavu");
+    const std::string bundled =
+        BesideProgram(std::string(kAssetsFromProgram) + "/../fonts/truetype/dejavu");
     std::error_code error;
     return fs::is_directory(bundled, error) ? bundled : kSystemFonts;
 }

@@ -49,7 +49,8 @@ void Play(const CommandLine& options) {
     XmlPreferenceStore preferences(dataFolder, log);
     SystemdNotifications notifications(log, dataFolder.PathText());
     LocaleLanguage systemLanguage;
-    FixedLanguage chosenLanguage(options.launch.lang.value_or(""), FixedLanguage::Strength::Override);
+    FixedLanguage chosenLanguage(options.launch.lang.value_or(""),
+                                 FixedLanguage::Strength::Override);
     SystemLanguage& language =
         options.launch.lang ? static_cast<SystemLanguage&>(chosenLanguage) : systemLanguage;
     const auto mixer = MixerAudio::Open(log);

@@ -83,16 +83,23 @@ private:
         }
         if (depth_ > 2) return Fail("an element inside an entry");
         std::optional<Kind> kind;
-        if (element == "int") kind = Kind::Int;
-        else if (element == "float") kind = Kind::Float;
-        else if (element == "string") kind = Kind::String;
-        else return Fail("expected \"<int>\", \"<float>\" or \"<string>\", found " + Quote(element));
+        if (element == "int")
+            kind = Kind::Int;
+        else if (element == "float")
+            kind = Kind::Float;
+        else if (element == "string")
+            kind = Kind::String;
+        else
+            return Fail("expected \"<int>\", \"<float>\" or \"<string>\", found " + Quote(element));
         EntryAttributes read;
         for (const XML_Char** pair = attributes; pair[0]; pair += 2) {
             const std::string_view attribute = pair[0];
-            if (attribute == "name") read.name = pair[1];
-            else if (attribute == "value" && kind != Kind::String) read.value = pair[1];
-            else return Fail("unknown attribute " + Quote(attribute));
+            if (attribute == "name")
+                read.name = pair[1];
+            else if (attribute == "value" && kind != Kind::String)
+                read.value = pair[1];
+            else
+                return Fail("unknown attribute " + Quote(attribute));
         }
         if (!read.name) return Fail("the entry has no \"name\" attribute");
         if (kind == Kind::String) {

@@ -1,6 +1,5 @@
 #include "engine/services/XmlPreferenceStore.h"
 
-
 namespace tevik {
 
 XmlPreferenceStore::XmlPreferenceStore(DataFolder& folder, Log& log)
@@ -39,9 +38,12 @@ void XmlPreferenceStore::Load() {
 void XmlPreferenceStore::Take(PreferenceEntries entries) {
     std::map<std::string, Value> numbers;
     for (auto& [key, value] : entries) {
-        if (const int* number = std::get_if<int>(&value)) numbers.emplace(key, *number);
-        else if (const float* real = std::get_if<float>(&value)) numbers.emplace(key, *real);
-        else strings_.emplace(key, std::move(std::get<std::string>(value)));
+        if (const int* number = std::get_if<int>(&value))
+            numbers.emplace(key, *number);
+        else if (const float* real = std::get_if<float>(&value))
+            numbers.emplace(key, *real);
+        else
+            strings_.emplace(key, std::move(std::get<std::string>(value)));
     }
     Replace(std::move(numbers));
 }

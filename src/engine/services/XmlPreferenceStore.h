@@ -6,7 +6,6 @@
 #include "engine/services/PreferenceXml.h"
 
 #include <map>
-
 #include <string>
 
 namespace tevik {

@@ -52,7 +52,8 @@ void RegisterSettingsComponents(ComponentRegistry& components, DumpRegistry& dum
     components.Register<SettingsPanel>("SettingsPanel");
     components.Operation<SettingsPanel>("SettingsPanel", "Open", &SettingsPanel::Open);
     components.Operation<SettingsPanel>("SettingsPanel", "Close", &SettingsPanel::Close);
-    components.Operation<SettingsPanel>("SettingsPanel", "ToggleSound", &SettingsPanel::ToggleSound);
+    components.Operation<SettingsPanel>("SettingsPanel", "ToggleSound",
+                                        &SettingsPanel::ToggleSound);
     components.Operation<SettingsPanel>("SettingsPanel", "ToggleFullScreen",
                                         &SettingsPanel::ToggleFullScreen);
     IntOperation(components, "ChooseLanguage", &SettingsPanel::ChooseLanguage);

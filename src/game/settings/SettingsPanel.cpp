@@ -71,7 +71,8 @@ void SettingsPanel::ToggleSound() {
 
 void SettingsPanel::ChangeVolume(int steps) {
     PlayerSettings settings = PlayerSettings::Load(Engine().Platform().preferences);
-    settings.volume = std::clamp(settings.volume + steps * volumeStep, 0, PlayerSettings::kMaxVolume);
+    settings.volume =
+        std::clamp(settings.volume + steps * volumeStep, 0, PlayerSettings::kMaxVolume);
     // Turning the volume up is asking to hear it.
     if (steps > 0) settings.soundOn = true;
     Change(settings);

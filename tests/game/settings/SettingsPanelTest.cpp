@@ -93,9 +93,9 @@ TEST_F(SettingsPanelTest, FullScreenFollowsTheSwitchAndF11Alike) {
 
 // A platform without windows (a phone) offers no full-screen row.
 TEST_F(SettingsPanelTest, NoFullScreenRowWhereThereIsNoWindow) {
-    Services phone{services.clock,         services.random,  services.log,
-                   services.preferences,   services.dataFolder, services.notifications,
-                   services.language,      services.audio};
+    Services phone{services.clock,       services.random,     services.log,
+                   services.preferences, services.dataFolder, services.notifications,
+                   services.language,    services.audio};
     UsePlatform(phone);
     UseShippedScreens();
     OpenPanelOn(kStartScreen);
