@@ -30,12 +30,15 @@ struct EntryAttributes {
 class PreferenceParser {
 public:
     PreferenceParser() : parser_(XML_ParserCreate(nullptr)) {
+        if (!parser_) return; // out of memory: Run says so
         XML_SetUserData(parser_, this);
         XML_SetElementHandler(parser_, &PreferenceParser::OnStart, &PreferenceParser::OnEnd);
         XML_SetCharacterDataHandler(parser_, &PreferenceParser::OnText);
         XML_SetStartDoctypeDeclHandler(parser_, &PreferenceParser::OnDoctype);
     }
-    ~PreferenceParser() { XML_ParserFree(parser_); }
+    ~PreferenceParser() {
+        if (parser_) XML_ParserFree(parser_);
+    }
     PreferenceParser(const PreferenceParser&) = delete;
     PreferenceParser& operator=(const PreferenceParser&) = delete;
 
