@@ -21,7 +21,8 @@ public:
     // Silences a voice; unknown or finished handles are ignored.
     virtual void Stop(int voice) = 0;
     // The loudness of everything, playing or to come: 0 silent, 1 as the clips were made.
-    virtual void SetVolume(float level) = 0;
+    // An output with no control over its loudness keeps playing as it is.
+    virtual void SetVolume(float /*level*/) {}
 };
 
 // No sound device: headless runs and tests. Remembers what was asked for.
