@@ -85,33 +85,43 @@ private:
             return;
         }
         if (depth_ > 2) return Fail("an element inside an entry");
-        std::optional<Kind> kind;
-        if (element == "int")
-            kind = Kind::Int;
-        else if (element == "float")
-            kind = Kind::Float;
-        else if (element == "string")
-            kind = Kind::String;
-        else
+        const std::optional<Kind> kind = KindOf(element);
+        if (!kind)
             return Fail("expected \"<int>\", \"<float>\" or \"<string>\", found " + Quote(element));
         EntryAttributes read;
-        for (const XML_Char** pair = attributes; pair[0]; pair += 2) {
-            const std::string_view attribute = pair[0];
-            if (attribute == "name")
-                read.name = pair[1];
-            else if (attribute == "value" && kind != Kind::String)
-                read.value = pair[1];
-            else
-                return Fail("unknown attribute " + Quote(attribute));
-        }
-        if (!read.name) return Fail("the entry has no \"name\" attribute");
-        if (kind == Kind::String) {
+        if (!ReadAttributes(*kind, attributes, read)) return;
+        if (*kind == Kind::String) {
             stringKey_ = std::move(read.name);
             stringText_.clear();
             return;
         }
         if (!read.value) return Fail("the entry has no \"value\" attribute");
         if (const auto value = Number(*kind, *read.value)) Add(std::move(*read.name), *value);
+    }
+
+    static std::optional<Kind> KindOf(std::string_view element) {
+        if (element == "int") return Kind::Int;
+        if (element == "float") return Kind::Float;
+        if (element == "string") return Kind::String;
+        return std::nullopt;
+    }
+
+    // "name", and "value" but for strings, whose value is their text.
+    bool ReadAttributes(Kind kind, const XML_Char** attributes, EntryAttributes& read) {
+        for (const XML_Char** pair = attributes; pair[0]; pair += 2) {
+            const std::string_view attribute = pair[0];
+            if (attribute == "name") {
+                read.name = pair[1];
+            } else if (attribute == "value" && kind != Kind::String) {
+                read.value = pair[1];
+            } else {
+                Fail("unknown attribute " + Quote(attribute));
+                return false;
+            }
+        }
+        if (read.name) return true;
+        Fail("the entry has no \"name\" attribute");
+        return false;
     }
 
     void End() {
