@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-    nlohmann-json3-dev libgtest-dev libbenchmark-dev
+    nlohmann-json3-dev libgtest-dev libbenchmark-dev libexpat1-dev
     fonts-dejavu-core
     mono-mcs mono-runtime
     libnotify-bin
     clang libclang-rt-14-dev
+    desktop-file-utils appstream scdoc librsvg2-bin file dpkg-dev man-db
 )
 
 missing=()

@@ -7,6 +7,7 @@ void RegisterGameComponents(ComponentRegistry& components, DumpRegistry& dumps) 
     RegisterSimulationComponents(components, dumps);
     RegisterTextComponents(components, dumps);
     RegisterScreenComponents(components, dumps);
+    RegisterSettingsComponents(components, dumps);
 }
 
 } // namespace tevik

@@ -14,5 +14,6 @@ void RegisterSchedulingComponents(ComponentRegistry& components, DumpRegistry& d
 void RegisterSimulationComponents(ComponentRegistry& components, DumpRegistry& dumps);
 void RegisterTextComponents(ComponentRegistry& components, DumpRegistry& dumps);
 void RegisterScreenComponents(ComponentRegistry& components, DumpRegistry& dumps);
+void RegisterSettingsComponents(ComponentRegistry& components, DumpRegistry& dumps);
 
 } // namespace tevik

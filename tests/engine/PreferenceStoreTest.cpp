@@ -112,7 +112,7 @@ TEST(XmlPreferenceStoreTest, ADamagedFileIsReportedAndKeptAside) {
     EXPECT_TRUE(store.Entries().empty());
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0], "preferences: " + path +
-                                  " is damaged (line 3, column 25: the int value \"oops\" "
+                                  " is damaged (line 3, column 5: the int value \"oops\" "
                                   "is not a 32-bit integer); kept aside as " +
                                   path + ".damaged-1; starting with no preferences");
     EXPECT_FALSE(folder.Exists(path));
@@ -127,6 +127,30 @@ TEST(XmlPreferenceStoreTest, ADamagedFileIsReportedAndKeptAside) {
     EXPECT_EQ(Text(folder.Read(path + ".damaged-1")), damaged);
 }
 
+// Strings are not the game's, but another writer's entries survive the game's writes.
+TEST(XmlPreferenceStoreTest, KeepsStringEntriesItDoesNotUse) {
+    TempDataFolder folder;
+    CapturedLog log;
+    const std::string path = folder.PathText() + "preferences.xml";
+    folder.Replace(path, B("<map><string name='player'><![CDATA[Tevik & co]]></string>"
+                           "<string name='old'>1</string></map>"));
+    XmlPreferenceStore store(folder, log);
+    EXPECT_FALSE(store.HasKey("player"));
+    store.SetInt("money", 3);
+    store.SetInt("old", 2); // the game's value replaces the string
+    store.Flush();
+    EXPECT_EQ(Text(folder.Read(path)),
+              "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
+              "    <int name=\"money\" value=\"3\" />\n"
+              "    <int name=\"old\" value=\"2\" />\n"
+              "    <string name=\"player\">Tevik &amp; co</string>\n</map>\n");
+    store.DeleteKey("player");
+    store.DeleteAll();
+    store.Flush();
+    EXPECT_EQ(Text(folder.Read(path)),
+              "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map />\n");
+}
+
 struct ParseCase {
     const char* text;
     const char* errorOrEmpty; // "" means it parses
@@ -136,53 +160,89 @@ TEST(PreferenceXmlTest, AcceptsTheFormAndNamesWhatIsWrong) {
     const ParseCase cases[] = {
         {"<map />", ""},
         {"<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n</map>\n", ""},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><map/>", ""},
         {"\n<map><int value='1' name='a'/><float name=\"b\" value=\"-inf\" /></map>", ""},
-        {"<map><int name='&#x41;&#66;' value='1'/></map>", ""},
-        {"", "line 1, column 1: expected \"<map>\""},
-        {"<?xml", "line 1, column 6: the XML declaration is not closed with \"?>\""},
-        {"<map>", "line 1, column 6: the file ends before \"</map>\""},
-        {"<map>\n  <string name='a'>x</string>",
-         "line 2, column 3: expected \"<int\", \"<float\" or \"</map>\""},
-        {"<map><int name='a' value='1'/>", "line 1, column 31: the file ends before \"</map>\""},
-        {"<map><int name='a'/></map>", "line 1, column 21: the entry has no \"value\" attribute"},
-        {"<map><int value='1'/></map>", "line 1, column 22: the entry has no \"name\" attribute"},
-        {"<map><int name='a' name='b' value='1'/></map>",
-         "line 1, column 24: the attribute appears twice"},
+        {"<!-- before --><map><!-- inside --><int name='a' value='1'/></map><!-- after -->", ""},
+        {"<map><string name='s'></string><string name='t'> spaced </string></map>", ""},
+        {"", "line 1, column 1: no element found"},
+        {"<?xml", "line 1, column 1: unclosed token"},
+        {"<map>", "line 1, column 6: no element found"},
+        {"<other/>", "line 1, column 1: expected \"<map>\", found \"other\""},
+        {"<map x='1'/>", "line 1, column 1: \"<map>\" takes no attributes"},
+        {"<map>\n  <boolean name='a' value='true'/></map>",
+         "line 2, column 3: expected \"<int>\", \"<float>\" or \"<string>\", found \"boolean\""},
+        {"<map><int name='a'/></map>", "line 1, column 6: the entry has no \"value\" attribute"},
+        {"<map><int value='1'/></map>", "line 1, column 6: the entry has no \"name\" attribute"},
+        {"<map><int name='a' value='1' extra='2'/></map>",
+         "line 1, column 6: unknown attribute \"extra\""},
+        {"<map><string name='a' value='1'/></map>",
+         "line 1, column 6: unknown attribute \"value\""},
+        {"<map><int name='a' name='b' value='1'/></map>", "line 1, column 20: duplicate attribute"},
         {"<map><int name='a' value='2147483648'/></map>",
-         "line 1, column 26: the int value \"2147483648\" is not a 32-bit integer"},
+         "line 1, column 6: the int value \"2147483648\" is not a 32-bit integer"},
         {"<map><float name='a' value='1e39'/></map>",
-         "line 1, column 28: the float value \"1e39\" is not a number"},
+         "line 1, column 6: the float value \"1e39\" is not a number"},
         {"<map><float name='a' value=''/></map>",
-         "line 1, column 28: the float value \"\" is not a number"},
-        {"<map><int name='a' value='1'/><int name='a' value='2'/></map>",
-         "line 1, column 35: the key appears twice"},
-        {"<map><int name='a&b' value='1'/></map>",
-         "line 1, column 18: unknown character reference"},
+         "line 1, column 6: the float value \"\" is not a number"},
+        {"<map><int name='a' value='1'/>\n<string name='a'>x</string></map>",
+         "line 2, column 19: the key \"a\" appears twice"},
+        {"<map><int name='&nope;' value='1'/></map>", "line 1, column 6: undefined entity"},
         {"<map><int name='a<' value='1'/></map>",
-         "line 1, column 18: \"<\" inside an attribute value"},
-        {"<map><int name='a", "line 1, column 18: the file ends inside an attribute value"},
-        {"<map><int name='&#xD800;' value='1'/></map>",
-         "line 1, column 25: character reference to a character that cannot be written"},
-        {"<map><int name='&#99999999;' value='1'/></map>",
-         "line 1, column 25: character reference beyond U+10FFFF"},
-        {"<map><intname='a' value='1'/></map>",
-         "line 1, column 10: expected a space, an attribute or \"/>\""},
-        {"<map></map> trailing", "line 1, column 13: unexpected text after the end of the map"},
+         "line 1, column 18: not well-formed (invalid token)"},
+        {"<map><int name='&#0;' value='1'/></map>",
+         "line 1, column 17: reference to invalid character number"},
+        {"<map> x <int name='a' value='1'/></map>",
+         "line 1, column 6: text where none belongs: \" x \""},
+        {"<map><int name='a' value='1'>2</int></map>",
+         "line 1, column 30: text where none belongs: \"2\""},
+        {"<map><string name='s'>a<b/></string></map>",
+         "line 1, column 24: an element inside an entry"},
+        {"<!DOCTYPE map [<!ENTITY a 'b'>]><map/>",
+         "line 1, column 15: a document type declaration is not allowed"},
+        {"<map></map> trailing", "line 1, column 13: junk after document element"},
     };
     for (const ParseCase& c : cases) {
         const PreferenceXmlResult result = ParsePreferenceXml(c.text);
         EXPECT_EQ(result.ok, *c.errorOrEmpty == '\0') << c.text;
         EXPECT_EQ(result.error, c.errorOrEmpty) << c.text;
     }
-    const PreferenceXmlResult refs =
-        ParsePreferenceXml("<map><int name='&#x41;&#66;&#x00;' value='1'/></map>");
-    ASSERT_TRUE(refs.ok);
-    EXPECT_TRUE(refs.entries.contains(std::string("AB\0", 3)));
+}
+
+// What the XML library decodes arrives in the entries as the text it stands for.
+TEST(PreferenceXmlTest, DecodesReferencesCdataAndAByteOrderMark) {
+    const PreferenceXmlResult result = ParsePreferenceXml(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<map>\n"
+        "    <int name='&#x41;&#66;&amp;&lt;&gt;&quot;&apos;' value='1'/>\n"
+        "    <string name='note'><![CDATA[<b> & ]]>&#233;&amp;<![CDATA[]]]]><![CDATA[>]]></string>\n"
+        "    <int name='n' value='&#52;2'/>\n"
+        "</map>\n");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.entries.at("AB&<>\"'"), PreferenceXmlValue(1));
+    EXPECT_EQ(result.entries.at("note"), PreferenceXmlValue(std::string("<b> & \xC3\xA9&]]>")));
+    EXPECT_EQ(result.entries.at("n"), PreferenceXmlValue(42));
+    // The string is written back so that it reads the same.
+    const PreferenceXmlResult again = ParsePreferenceXml(WritePreferenceXml(result.entries));
+    ASSERT_TRUE(again.ok) << again.error;
+    EXPECT_EQ(again.entries, result.entries);
+}
+
+// A damaged file can hold anything in a value; the message shows its first 80 bytes only,
+// never cutting a character in two.
+TEST(PreferenceXmlTest, QuotesAtMostTheStartOfALongValue) {
+    std::string value = "1";
+    for (int i = 0; i < 100; ++i)
+        value += "\xC3\xA9"; // é, two bytes
+    const PreferenceXmlResult result =
+        ParsePreferenceXml("<map><int name='a' value='" + value + "'/></map>");
+    ASSERT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "line 1, column 6: the int value \"1" + value.substr(1, 78) +
+                                "\"... is not a 32-bit integer");
 }
 
 // Every prefix of a valid file, and every single-byte change of it, parses or fails cleanly.
 TEST(PreferenceXmlTest, SurvivesTruncatedAndMutatedInput) {
-    const std::string good = WritePreferenceXml({{"a&b", 1}, {"k", 1.5f}, {"z", -7}});
+    const std::string good = WritePreferenceXml(PreferenceEntries{{"a&b", 1}, {"k", 1.5f}, {"s", "x"}, {"z", -7}});
     ASSERT_TRUE(ParsePreferenceXml(good).ok);
     for (std::size_t n = 0; n + 1 < good.size(); ++n) { // the last byte is a line break
         EXPECT_FALSE(ParsePreferenceXml(std::string_view(good).substr(0, n)).ok) << n;

@@ -4,6 +4,7 @@
 
 #include "engine/services/AudioOutput.h"
 #include "engine/services/CapturedLog.h"
+#include "engine/services/DisplayMode.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/NotificationRecorder.h"
 #include "engine/services/ScriptedRandom.h"
@@ -26,7 +27,9 @@ struct TestServices {
     NotificationRecorder notifications;
     FixedLanguage language{"en"};
     SilentAudio audio;
-    Services all{clock, random, log, preferences, dataFolder, notifications, language, audio};
+    RecordedDisplayMode display;
+    Services all{clock,         random,   log,   preferences, dataFolder,
+                 notifications, language, audio, display};
 };
 
 } // namespace tevik::test

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneFile.h"
 #include "game/GameComponents.h"
+#include "game/settings/PlayerSettings.h"
 
 namespace tevik {
 
@@ -10,6 +11,8 @@ GameSetup::GameSetup(Services& services, const std::string& assetDir, const std:
     RegisterGameComponents(components_, dumps_);
     const std::string screens = manifest.empty() ? assetDir + "/scenes/screens.json" : manifest;
     runtime_ = std::make_unique<Runtime>(services, components_, ScreenFiles(screens));
+    // The sound and the window are as the player left them from the first frame on.
+    PlayerSettings::Load(services.preferences).ApplyToPlatform(services);
 }
 
 std::vector<std::string> GameSetup::ScreenFiles(const std::string& manifestPath) {

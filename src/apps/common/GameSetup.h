@@ -15,7 +15,8 @@ namespace tevik {
 class GameSetup {
 public:
     // Reads the screens manifest: `manifest` when given, else scenes/screens.json of the asset
-    // folder. Throws SceneError.
+    // folder, and hands the stored sound and full-screen settings to the platform. Throws
+    // SceneError.
     GameSetup(Services& services, const std::string& assetDir, const std::string& manifest = "");
 
     Runtime& Engine() { return *runtime_; }

@@ -1,10 +1,12 @@
 #include "apps/common/LaunchOptions.h"
 
+#include "apps/common/ProgramFiles.h"
+
 namespace tevik {
 
 LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
     LaunchOptions options;
-    options.assetDir = TEVIK_ASSET_DIR;
+    options.assetDir = ProgramFiles::AssetFolder();
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> const std::string& {
@@ -29,8 +31,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
 
 std::string LaunchOptions::Usage() {
     return "  --data-dir DIR  where saves live (default: the user's data folder)\n"
-           "  --lang tr|en    language of the texts (default: the system language)\n"
-           "  --assets DIR    scene files and pictures (default: the source tree's assets)\n"
+           "  --lang tr|en    language for this run (default: the settings, else the system's)\n"
+           "  --assets DIR    scene files and pictures (default: the ones installed with the program)\n"
            "  --debug         show the developer panel\n";
 }
 

@@ -17,7 +17,7 @@ public:
 struct LaunchOptions {
     std::string dataDir;              // empty: the user's data folder
     std::optional<std::string> lang;  // "tr" or "en"; unset: the system language
-    std::string assetDir;             // scene files and pictures
+    std::string assetDir;             // scene files and pictures (ProgramFiles::AssetFolder)
     bool debug = false;               // developer tools on the main screen
     std::vector<std::string> rest;    // arguments the program reads itself
 

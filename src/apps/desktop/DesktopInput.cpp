@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/InputField.h"
+#include "game/settings/PlayerSettings.h"
 
 #include <SDL.h>
 
@@ -91,7 +92,7 @@ bool DesktopInput::HandleKey(const SDL_Event& event) {
         runtime_.PressBack();
         return true;
     case SDL_SCANCODE_F11:
-        window_.ToggleFullscreen();
+        PlayerSettings::ToggleFullScreen(runtime_.Platform());
         return true;
     default:
         return false;

@@ -12,13 +12,13 @@ class Runtime;
 // Turns the window's input into the runtime's: a tap (mouse button or finger) clicks the
 // topmost button or text box under it when it is let go over the same one it went down on;
 // typed text and Backspace go to the text box that has the keyboard, Enter closes it; Escape and
-// the phone's back key press back; F11 switches to full screen; closing the window ends the
-// game; leaving the foreground suspends it.
+// the phone's back key press back; F11 switches full screen and remembers it, as the settings'
+// switch does; closing the window ends the game; leaving the foreground suspends it.
 class DesktopInput {
 public:
-    // Sends input to `runtime`; F11 acts on `window`.
-    DesktopInput(Runtime& runtime, DesktopWindow& window)
-        : runtime_(runtime), window_(window), taps_(DesktopWindow::LogicalScreen()) {}
+    // Sends input to `runtime`.
+    explicit DesktopInput(Runtime& runtime)
+        : runtime_(runtime), taps_(DesktopWindow::LogicalScreen()) {}
 
     // Handles one event; returns true when it was input the game may react to.
     bool Handle(const SDL_Event& event);
@@ -32,7 +32,6 @@ private:
     bool HandleWindow(const SDL_Event& event);
 
     Runtime& runtime_;
-    DesktopWindow& window_;
     TapTracker taps_;
     bool closed_ = false;
 };

@@ -28,8 +28,8 @@ bool NeedsRedraw(const SDL_Event& event) {
 
 } // namespace
 
-DesktopLoop::DesktopLoop(Runtime& runtime, DesktopWindow& window, SceneRenderer& renderer)
-    : runtime_(runtime), renderer_(renderer), input_(runtime, window) {}
+DesktopLoop::DesktopLoop(Runtime& runtime, SceneRenderer& renderer)
+    : runtime_(runtime), renderer_(renderer), input_(runtime) {}
 
 // Events, frame, drawing and pacing until the game ends.
 void DesktopLoop::Run() {

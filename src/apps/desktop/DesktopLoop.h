@@ -3,7 +3,8 @@
 // The SDL2 desktop backend of the game: window, drawing, input, sound and the frame loop.
 //
 // Implemented:
-//  [X] Window: portrait, resizable, 1080x1920 logical screen letterboxed into it, F11 full screen.
+//  [X] Window: portrait, resizable, 1080x1920 logical screen letterboxed into it, full screen
+//      by F11 or the settings, remembered between runs.
 //  [X] Drawing: images (SVG drawn at their on-screen size, PNG), tint, fill from the left,
 //      turn, flips, plain and missing-picture boxes; labels with wrapping, alignment, colour
 //      and best fit (DejaVu fonts).
@@ -27,7 +28,6 @@ union SDL_Event;
 
 namespace tevik {
 
-class DesktopWindow;
 class Runtime;
 class SceneRenderer;
 
@@ -35,8 +35,8 @@ class SceneRenderer;
 // the picture changed, then a wait paced by FramePacer.
 class DesktopLoop {
 public:
-    // Drives `runtime`, taking input from `window` and drawing with `renderer`.
-    DesktopLoop(Runtime& runtime, DesktopWindow& window, SceneRenderer& renderer);
+    // Drives `runtime`, taking input from the window's events and drawing with `renderer`.
+    DesktopLoop(Runtime& runtime, SceneRenderer& renderer);
 
     // Runs until the window closes or the game quits; the runtime's quit step has run by then.
     void Run();

@@ -23,8 +23,9 @@ public:
 
     // The renderer everything is drawn with, set to the logical screen.
     SDL_Renderer* Renderer() const { return renderer_; }
-    // Switches between the window and the whole display.
-    void ToggleFullscreen();
+    // Fills the whole display, or goes back to the window.
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
     // The rect top-level objects are laid out in.
     static WorldRect LogicalScreen();
 

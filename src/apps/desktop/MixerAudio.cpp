@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -62,6 +64,11 @@ int MixerAudio::Play(std::shared_ptr<const AudioClip> clip) {
 // Halts the channel while the handle is its newest.
 void MixerAudio::Stop(int voice) {
     if (const auto channel = handles_.ChannelOf(voice)) Mix_HaltChannel(*channel);
+}
+
+// The mixer's master volume scales every channel, so voices already playing follow at once.
+void MixerAudio::SetVolume(float level) {
+    Mix_MasterVolume(static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 // Resamples and remixes the clip for the device with SDL_AudioCVT.

@@ -24,6 +24,7 @@ public:
 
     int Play(std::shared_ptr<const AudioClip> clip) override;
     void Stop(int voice) override;
+    void SetVolume(float level) override;
 
 private:
     // A playing or finished sound: its samples in the device's format and the chunk over them.

@@ -3,6 +3,7 @@
 
 #include "apps/common/GameSetup.h"
 #include "apps/common/PlayRecorder.h"
+#include "apps/common/ProgramFiles.h"
 #include "apps/desktop/CommandLine.h"
 #include "apps/desktop/DesktopLoop.h"
 #include "apps/desktop/DesktopWindow.h"
@@ -10,6 +11,7 @@
 #include "apps/desktop/MixerAudio.h"
 #include "apps/desktop/SceneRenderer.h"
 #include "apps/desktop/SdlLibraries.h"
+#include "apps/desktop/WindowDisplayMode.h"
 #include "apps/desktop/notifications/SystemdNotifications.h"
 #include "engine/scene/SceneError.h"
 #include "engine/services/DiskDataFolder.h"
@@ -31,8 +33,6 @@
 
 namespace tevik {
 namespace {
-
-const char* const kFontDir = "/usr/share/fonts/truetype/dejavu";
 
 // The folder for saves: the one asked for, else the one SDL names for the game's user data.
 std::string DataFolderPath(const LaunchOptions& options) {
@@ -80,13 +80,16 @@ void Play(const CommandLine& options) {
     XmlPreferenceStore preferences(dataFolder, log);
     SystemdNotifications notifications(log, dataFolder.PathText());
     LocaleLanguage systemLanguage;
-    FixedLanguage chosenLanguage(options.launch.lang.value_or(""));
+    FixedLanguage chosenLanguage(options.launch.lang.value_or(""),
+                                 FixedLanguage::Strength::Override);
     SystemLanguage& language =
         options.launch.lang ? static_cast<SystemLanguage&>(chosenLanguage) : systemLanguage;
     const auto mixer = MixerAudio::Open(log);
     SilentAudio silence;
     AudioOutput& audio = mixer ? static_cast<AudioOutput&>(*mixer) : silence;
-    Services services{clock, random, log, preferences, dataFolder, notifications, language, audio};
+    WindowDisplayMode display;
+    Services services{clock,         random,   log,   preferences, dataFolder,
+                      notifications, language, audio, display};
 
     GameSetup game(services, options.launch.assetDir, options.screensFile);
     Runtime& runtime = game.Engine();
@@ -103,8 +106,10 @@ void Play(const CommandLine& options) {
     else runtime.OpenScreen(0);
 
     DesktopWindow window("Tevik");
-    SceneRenderer renderer(window.Renderer(), options.launch.assetDir + "/pictures", kFontDir, log);
-    DesktopLoop(runtime, window, renderer).Run();
+    display.Attach(window);
+    SceneRenderer renderer(window.Renderer(), options.launch.assetDir + "/pictures",
+                           ProgramFiles::FontFolder(), log);
+    DesktopLoop(runtime, renderer).Run();
 }
 
 } // namespace

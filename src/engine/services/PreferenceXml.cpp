@@ -1,252 +1,192 @@
 #include "engine/services/PreferenceXml.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdint>
+#include <expat.h>
 #include <optional>
 
 namespace tevik {
 namespace {
 
-// A cursor over the text that knows its line and column, for error messages.
-class Reader {
-public:
-    explicit Reader(std::string_view text) : text_(text) {}
-
-    bool AtEnd() const { return pos_ >= text_.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-    bool StartsWith(std::string_view s) const { return text_.substr(pos_).starts_with(s); }
-    void Advance(std::size_t n = 1) {
-        for (std::size_t i = 0; i < n && pos_ < text_.size(); ++i, ++pos_) {
-            if (text_[pos_] == '\n') {
-                ++line_;
-                column_ = 1;
-            } else {
-                ++column_;
-            }
-        }
-    }
-    bool Take(std::string_view s) {
-        if (!StartsWith(s)) return false;
-        Advance(s.size());
-        return true;
-    }
-    // Skips spaces, tabs, carriage returns and line feeds; says whether there were any.
-    bool SkipSpace() {
-        const std::size_t start = pos_;
-        while (!AtEnd() && (Peek() == ' ' || Peek() == '\t' || Peek() == '\r' || Peek() == '\n')) {
-            Advance();
-        }
-        return pos_ != start;
-    }
-    std::string Where() const {
-        return "line " + std::to_string(line_) + ", column " + std::to_string(column_);
-    }
-
-private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    int line_ = 1;
-    int column_ = 1;
-};
-
-void AppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+// A value as an error message shows it: quoted, and cut after 80 bytes (at a character
+// boundary) so that a damaged file cannot flood the log.
+std::string Quote(std::string_view value) {
+    constexpr std::size_t kShown = 80;
+    if (value.size() <= kShown) return "\"" + std::string(value) + "\"";
+    std::size_t end = kShown;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+        --end;
+    return "\"" + std::string(value.substr(0, end)) + "\"...";
 }
 
-// The parse proper; every failure sets `error` with the place and returns false.
-class Parser {
-public:
-    explicit Parser(std::string_view text) : in_(text) {}
+// The attributes of one entry element.
+struct EntryAttributes {
+    std::optional<std::string> name;
+    std::optional<std::string> value;
+};
 
-    PreferenceXmlResult Run() {
-        PreferenceXmlResult result;
-        if (Document(result.entries)) {
-            result.ok = true;
-        } else {
-            result.entries.clear();
-            result.error = error_;
-        }
-        return result;
+// Turns expat's events into entries. Every fault records the place of the event that showed
+// it and stops the parser.
+class PreferenceParser {
+public:
+    PreferenceParser() : parser_(XML_ParserCreate(nullptr)) {
+        if (!parser_) return; // out of memory: Run says so
+        XML_SetUserData(parser_, this);
+        XML_SetElementHandler(parser_, &PreferenceParser::OnStart, &PreferenceParser::OnEnd);
+        XML_SetCharacterDataHandler(parser_, &PreferenceParser::OnText);
+        XML_SetStartDoctypeDeclHandler(parser_, &PreferenceParser::OnDoctype);
+    }
+    ~PreferenceParser() {
+        if (parser_) XML_ParserFree(parser_);
+    }
+    PreferenceParser(const PreferenceParser&) = delete;
+    PreferenceParser& operator=(const PreferenceParser&) = delete;
+
+    PreferenceXmlResult Run(std::string_view text) {
+        if (!parser_) return {false, {}, "line 1, column 1: out of memory"};
+        if (!Feed(text)) return {false, {}, error_.empty() ? ExpatError() : error_};
+        return {true, std::move(entries_), {}};
     }
 
 private:
-    bool Fail(const std::string& what) {
-        error_ = in_.Where() + ": " + what;
+    enum class Kind { Int, Float, String };
+
+    // Gives expat the text in pieces its int lengths can hold.
+    bool Feed(std::string_view text) {
+        constexpr std::size_t kPiece = std::size_t{1} << 30;
+        do {
+            const std::size_t size = std::min(text.size(), kPiece);
+            const bool last = size == text.size();
+            if (XML_Parse(parser_, text.data(), static_cast<int>(size), last) != XML_STATUS_OK)
+                return false;
+            text.remove_prefix(size);
+        } while (!text.empty());
+        return true;
+    }
+
+    std::string Where() const {
+        return "line " + std::to_string(XML_GetCurrentLineNumber(parser_)) + ", column " +
+               std::to_string(XML_GetCurrentColumnNumber(parser_) + 1);
+    }
+    std::string ExpatError() const {
+        return Where() + ": " + XML_ErrorString(XML_GetErrorCode(parser_));
+    }
+    void Fail(const std::string& what) {
+        if (!error_.empty()) return;
+        error_ = Where() + ": " + what;
+        XML_StopParser(parser_, XML_FALSE);
+    }
+
+    void Start(std::string_view element, const XML_Char** attributes) {
+        ++depth_;
+        if (depth_ == 1) {
+            if (element != "map") return Fail("expected \"<map>\", found " + Quote(element));
+            if (attributes[0]) return Fail("\"<map>\" takes no attributes");
+            return;
+        }
+        if (depth_ > 2) return Fail("an element inside an entry");
+        const std::optional<Kind> kind = KindOf(element);
+        if (!kind)
+            return Fail("expected \"<int>\", \"<float>\" or \"<string>\", found " + Quote(element));
+        EntryAttributes read;
+        if (!ReadAttributes(*kind, attributes, read)) return;
+        if (*kind == Kind::String) {
+            stringKey_ = std::move(read.name);
+            stringText_.clear();
+            return;
+        }
+        if (!read.value) return Fail("the entry has no \"value\" attribute");
+        if (const auto value = Number(*kind, *read.value)) Add(std::move(*read.name), *value);
+    }
+
+    static std::optional<Kind> KindOf(std::string_view element) {
+        if (element == "int") return Kind::Int;
+        if (element == "float") return Kind::Float;
+        if (element == "string") return Kind::String;
+        return std::nullopt;
+    }
+
+    // "name", and "value" but for strings, whose value is their text.
+    bool ReadAttributes(Kind kind, const XML_Char** attributes, EntryAttributes& read) {
+        for (const XML_Char** pair = attributes; pair[0]; pair += 2) {
+            const std::string_view attribute = pair[0];
+            if (attribute == "name") {
+                read.name = pair[1];
+            } else if (attribute == "value" && kind != Kind::String) {
+                read.value = pair[1];
+            } else {
+                Fail("unknown attribute " + Quote(attribute));
+                return false;
+            }
+        }
+        if (read.name) return true;
+        Fail("the entry has no \"name\" attribute");
         return false;
     }
 
-    bool Document(PreferenceEntries& entries) {
-        in_.Take("\xEF\xBB\xBF"); // a byte-order mark some editors add
-        if (in_.Take("<?xml")) {
-            // The declaration's contents are not checked; it ends at the first "?>".
-            while (!in_.AtEnd() && !in_.StartsWith("?>"))
-                in_.Advance();
-            if (!in_.Take("?>")) return Fail("the XML declaration is not closed with \"?>\"");
+    void End() {
+        if (depth_ == 2 && stringKey_) {
+            Add(std::move(*stringKey_), std::move(stringText_));
+            stringKey_.reset();
         }
-        in_.SkipSpace();
-        if (!in_.Take("<map")) return Fail("expected \"<map>\"");
-        in_.SkipSpace();
-        if (in_.Take("/>")) return End();
-        if (!in_.Take(">")) return Fail("expected \">\" to close \"<map\"");
-        for (;;) {
-            in_.SkipSpace();
-            if (in_.Take("</map")) {
-                in_.SkipSpace();
-                if (!in_.Take(">")) return Fail("expected \">\" to close \"</map\"");
-                return End();
-            }
-            if (!Entry(entries)) return false;
-        }
+        --depth_;
     }
 
-    bool End() {
-        in_.SkipSpace();
-        return in_.AtEnd() || Fail("unexpected text after the end of the map");
+    // Text belongs in a string entry; between elements only line breaks and indentation.
+    void Text(std::string_view text) {
+        if (stringKey_) {
+            stringText_ += text;
+            return;
+        }
+        if (text.find_first_not_of(" \t\r\n") != std::string_view::npos)
+            Fail("text where none belongs: " + Quote(text));
     }
 
-    bool Entry(PreferenceEntries& entries) {
-        const bool isInt = in_.Take("<int");
-        const bool isFloat = !isInt && in_.Take("<float");
-        if (!isInt && !isFloat) {
-            return Fail(in_.AtEnd() ? "the file ends before \"</map>\""
-                                    : "expected \"<int\", \"<float\" or \"</map>\"");
-        }
-        const std::string entryPlace = in_.Where();
-        std::optional<std::string> name;
-        std::optional<std::string> value;
-        std::string valuePlace;
-        for (;;) {
-            const bool spaced = in_.SkipSpace();
-            if (in_.Take("/>")) break;
-            if (!spaced) return Fail("expected a space, an attribute or \"/>\"");
-            std::optional<std::string>* slot = nullptr;
-            if (in_.Take("name")) {
-                slot = &name;
-            } else if (in_.Take("value")) {
-                slot = &value;
-            } else {
-                return Fail("expected the attribute \"name\" or \"value\"");
-            }
-            if (slot->has_value()) return Fail("the attribute appears twice");
-            in_.SkipSpace();
-            if (!in_.Take("=")) return Fail("expected \"=\" after the attribute name");
-            in_.SkipSpace();
-            if (slot == &value) valuePlace = in_.Where();
-            std::string text;
-            if (!Quoted(text)) return false;
-            *slot = std::move(text);
-        }
-        if (!name) return Fail("the entry has no \"name\" attribute");
-        if (!value) return Fail("the entry has no \"value\" attribute");
-        std::variant<int, float> parsed;
-        const char* first = value->data();
-        const char* last = first + value->size();
-        if (isInt) {
+    std::optional<PreferenceXmlValue> Number(Kind kind, const std::string& text) {
+        const char* first = text.data();
+        const char* last = first + text.size();
+        if (kind == Kind::Int) {
             int number = 0;
             const auto [end, status] = std::from_chars(first, last, number);
-            if (status != std::errc() || end != last || value->empty()) {
-                error_ = valuePlace + ": the int value \"" + *value + "\" is not a 32-bit integer";
-                return false;
-            }
-            parsed = number;
+            if (status == std::errc() && end == last && !text.empty()) return number;
+            Fail("the int value " + Quote(text) + " is not a 32-bit integer");
         } else {
             float number = 0;
             const auto [end, status] = std::from_chars(first, last, number);
-            if (status != std::errc() || end != last || value->empty()) {
-                error_ = valuePlace + ": the float value \"" + *value + "\" is not a number";
-                return false;
-            }
-            parsed = number;
+            if (status == std::errc() && end == last && !text.empty()) return number;
+            Fail("the float value " + Quote(text) + " is not a number");
         }
-        if (!entries.emplace(std::move(*name), parsed).second) {
-            error_ = entryPlace + ": the key appears twice";
-            return false;
-        }
-        return true;
+        return std::nullopt;
     }
 
-    // A quoted attribute value with its character references replaced.
-    bool Quoted(std::string& out) {
-        const char quote = in_.Peek();
-        if (quote != '"' && quote != '\'') return Fail("expected a quoted attribute value");
-        in_.Advance();
-        for (;;) {
-            if (in_.AtEnd()) return Fail("the file ends inside an attribute value");
-            const char c = in_.Peek();
-            if (c == quote) {
-                in_.Advance();
-                return true;
-            }
-            if (c == '<') return Fail("\"<\" inside an attribute value");
-            if (c == '&') {
-                if (!Reference(out)) return false;
-                continue;
-            }
-            out += c;
-            in_.Advance();
-        }
+    void Add(std::string key, PreferenceXmlValue value) {
+        const std::string shown = Quote(key);
+        if (!entries_.emplace(std::move(key), std::move(value)).second)
+            Fail("the key " + shown + " appears twice");
     }
 
-    bool Reference(std::string& out) {
-        static constexpr struct {
-            std::string_view text;
-            char meaning;
-        } named[] = {
-            {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-        for (const auto& entity : named) {
-            if (in_.Take(entity.text)) {
-                out += entity.meaning;
-                return true;
-            }
-        }
-        if (!in_.Take("&#")) return Fail("unknown character reference");
-        const bool hex = in_.Take("x");
-        std::uint32_t code = 0;
-        int digits = 0;
-        for (;;) {
-            const char c = in_.Peek();
-            int digit = -1;
-            if (c >= '0' && c <= '9')
-                digit = c - '0';
-            else if (hex && c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else if (hex && c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            if (digit < 0) break;
-            code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
-            if (code > 0x10FFFF) return Fail("character reference beyond U+10FFFF");
-            ++digits;
-            in_.Advance();
-        }
-        if (digits == 0 || !in_.Take(";")) return Fail("malformed numeric character reference");
-        // U+0000 is allowed: the writer uses "&#x00;" for a zero byte in a key.
-        if (code >= 0xD800 && code <= 0xDFFF) {
-            return Fail("character reference to a character that cannot be written");
-        }
-        AppendUtf8(out, code);
-        return true;
+    static void OnStart(void* self, const XML_Char* element, const XML_Char** attributes) {
+        static_cast<PreferenceParser*>(self)->Start(element, attributes);
+    }
+    static void OnEnd(void* self, const XML_Char*) { static_cast<PreferenceParser*>(self)->End(); }
+    static void OnText(void* self, const XML_Char* text, int length) {
+        static_cast<PreferenceParser*>(self)->Text(
+            std::string_view(text, static_cast<std::size_t>(length)));
+    }
+    static void OnDoctype(void* self, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+        static_cast<PreferenceParser*>(self)->Fail("a document type declaration is not allowed");
     }
 
-    Reader in_;
+    XML_Parser parser_;
+    PreferenceEntries entries_;
     std::string error_;
+    int depth_ = 0;
+    std::optional<std::string> stringKey_;
+    std::string stringText_;
 };
 
-// Attribute text: the five markup characters as named references, control characters as
-// numeric ones (so tabs and line breaks survive), every other byte as it is.
+// Attribute and element text: the five markup characters as named references, control
+// characters as numeric ones (so tabs and line breaks survive), every other byte as it is.
 void AppendEscaped(std::string& out, std::string_view text) {
     static constexpr char hexDigits[] = "0123456789ABCDEF";
     for (const char c : text) {
@@ -280,32 +220,53 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
 }
 
+// One entry line, as Android writes it.
+void AppendEntry(std::string& out, const std::string& key, const PreferenceXmlValue& value) {
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+        out += "    <string name=\"";
+        AppendEscaped(out, key);
+        out += "\">";
+        AppendEscaped(out, *text);
+        out += "</string>\n";
+        return;
+    }
+    char number[64];
+    const bool isInt = std::holds_alternative<int>(value);
+    const std::to_chars_result written =
+        isInt ? std::to_chars(number, number + sizeof number, std::get<int>(value))
+              : std::to_chars(number, number + sizeof number, std::get<float>(value));
+    out += isInt ? "    <int name=\"" : "    <float name=\"";
+    AppendEscaped(out, key);
+    out += "\" value=\"";
+    out.append(number, written.ptr);
+    out += "\" />\n";
+}
+
+// An int or float entry as an entry of the file.
+PreferenceXmlValue FromNumber(const std::variant<int, float>& number) {
+    return std::visit([](auto value) { return PreferenceXmlValue(value); }, number);
+}
+
 } // namespace
 
 PreferenceXmlResult ParsePreferenceXml(std::string_view text) {
-    return Parser(text).Run();
+    return PreferenceParser().Run(text);
 }
 
 std::string WritePreferenceXml(const PreferenceEntries& entries) {
     std::string out = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n";
     if (entries.empty()) return out + "<map />\n"; // as Android writes an empty map
     out += "<map>\n";
-    for (const auto& [key, value] : entries) {
-        char number[64];
-        std::to_chars_result written{};
-        const bool isInt = std::holds_alternative<int>(value);
-        if (isInt) {
-            written = std::to_chars(number, number + sizeof number, std::get<int>(value));
-        } else {
-            written = std::to_chars(number, number + sizeof number, std::get<float>(value));
-        }
-        out += isInt ? "    <int name=\"" : "    <float name=\"";
-        AppendEscaped(out, key);
-        out += "\" value=\"";
-        out.append(number, written.ptr);
-        out += "\" />\n";
-    }
+    for (const auto& [key, value] : entries)
+        AppendEntry(out, key, value);
     return out + "</map>\n";
+}
+
+std::string WritePreferenceXml(const std::map<std::string, std::variant<int, float>>& numbers) {
+    PreferenceEntries entries;
+    for (const auto& [key, number] : numbers)
+        entries.emplace_hint(entries.end(), key, FromNumber(number));
+    return WritePreferenceXml(entries);
 }
 
 } // namespace tevik

@@ -3,6 +3,7 @@
 #include "engine/services/AudioOutput.h"
 #include "engine/services/Clock.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/DisplayMode.h"
 #include "engine/services/Log.h"
 #include "engine/services/Notifications.h"
 #include "engine/services/PreferenceStore.h"
@@ -22,6 +23,8 @@ struct Services {
     Notifications& notifications;
     SystemLanguage& language;
     AudioOutput& audio;
+    // Last, with a default, so that a backend without windows need not name one.
+    DisplayMode& display = DisplayMode::Fixed();
 };
 
 } // namespace tevik

@@ -1,7 +1,5 @@
 #include "engine/services/XmlPreferenceStore.h"
 
-#include "engine/services/PreferenceXml.h"
-
 namespace tevik {
 
 XmlPreferenceStore::XmlPreferenceStore(DataFolder& folder, Log& log)
@@ -16,7 +14,7 @@ void XmlPreferenceStore::Load() {
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         PreferenceXmlResult parsed = ParsePreferenceXml(text);
         if (parsed.ok) {
-            Replace(std::move(parsed.entries));
+            Take(std::move(parsed.entries));
             return;
         }
         reason = parsed.error;
@@ -36,9 +34,38 @@ void XmlPreferenceStore::Load() {
     log_.Line(line);
 }
 
+// Ints and floats become the store's entries; strings wait aside to be written back.
+void XmlPreferenceStore::Take(PreferenceEntries entries) {
+    std::map<std::string, Value> numbers;
+    for (auto& [key, value] : entries) {
+        if (const int* number = std::get_if<int>(&value))
+            numbers.emplace(key, *number);
+        else if (const float* real = std::get_if<float>(&value))
+            numbers.emplace(key, *real);
+        else
+            strings_.emplace(key, std::move(std::get<std::string>(value)));
+    }
+    Replace(std::move(numbers));
+}
+
+void XmlPreferenceStore::DeleteKey(const std::string& key) {
+    if (strings_.erase(key) != 0) dirty_ = true;
+    MemoryPreferenceStore::DeleteKey(key);
+}
+
+void XmlPreferenceStore::DeleteAll() {
+    if (!strings_.empty()) dirty_ = true;
+    strings_.clear();
+    MemoryPreferenceStore::DeleteAll();
+}
+
 void XmlPreferenceStore::Flush() {
     if (!dirty_) return;
-    const std::string text = WritePreferenceXml(Entries());
+    PreferenceEntries entries(strings_.begin(), strings_.end());
+    // A key the game has set since holds the game's value now.
+    for (const auto& [key, value] : Entries())
+        entries[key] = std::visit([](auto number) { return PreferenceXmlValue(number); }, value);
+    const std::string text = WritePreferenceXml(entries);
     folder_.Replace(path_, Bytes(text.begin(), text.end()));
     dirty_ = false;
 }

@@ -3,7 +3,9 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
 #include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/PreferenceXml.h"
 
+#include <map>
 #include <string>
 
 namespace tevik {
@@ -11,6 +13,9 @@ namespace tevik {
 // The preference store kept as "preferences.xml" in the data folder, in the form Android's
 // shared preferences use (see PreferenceXml.h). Entries are loaded once at construction; Flush
 // writes the whole file atomically, and only when something changed since the last write.
+//
+// String entries, which other writers of the form leave and the game never reads, are kept and
+// written back as found until their key is set, deleted or everything is deleted.
 //
 // A file that cannot be parsed is reported with one log line naming the file and the reason,
 // moved aside with DataFolder::KeepAside (never deleted), and the store starts empty.
@@ -23,17 +28,21 @@ public:
 
     // Throws FileError when the write fails; the changes stay pending for the next Flush.
     void Flush() override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
 
     const std::string& Path() const { return path_; }
 
 private:
     void Changed() override { dirty_ = true; }
     void Load();
+    void Take(PreferenceEntries entries);
 
     DataFolder& folder_;
     Log& log_;
     std::string path_;
     bool dirty_ = false;
+    std::map<std::string, std::string> strings_;
 };
 
 } // namespace tevik

@@ -96,12 +96,12 @@ nlohmann::json SaveReport::DumpPreferences(const DataFolder& folder) {
         const PreferenceFile file = ReadPreferenceFile(folder);
         if (!file.parsed.ok) return nlohmann::json{{"error", file.parsed.error}};
         nlohmann::json entries = nlohmann::json::array();
+        static constexpr const char* kKinds[] = {"int", "float", "string"};
         for (const auto& [key, value] : file.parsed.entries) {
-            const bool isInt = std::holds_alternative<int>(value);
-            entries.push_back({{"key", key},
-                               {"kind", isInt ? "int" : "float"},
-                               {"value", isInt ? nlohmann::json(std::get<int>(value))
-                                               : nlohmann::json(std::get<float>(value))}});
+            entries.push_back(
+                {{"key", key},
+                 {"kind", kKinds[value.index()]},
+                 {"value", std::visit([](const auto& v) { return nlohmann::json(v); }, value)}});
         }
         return entries;
     });
@@ -113,7 +113,10 @@ std::vector<std::string> SaveReport::Check(const DataFolder& folder) {
         const PreferenceFile file = ReadPreferenceFile(folder);
         // A damaged preference file is set aside at start and the store begins empty.
         if (!file.parsed.ok) return {preferences + " could not be read: " + file.parsed.error};
-        if (!file.parsed.entries.contains(PreferenceKeys::Started)) {
+        // The store keeps a string entry aside, where the game's look-ups do not see it.
+        const auto started = file.parsed.entries.find(PreferenceKeys::Started);
+        if (started == file.parsed.entries.end() ||
+            std::holds_alternative<std::string>(started->second)) {
             return {std::string("no game under way: ") +
                     (file.present ? preferences + " has no key \"Started\""
                                   : preferences + " is missing")};

@@ -12,9 +12,12 @@ void LanguageText::ReadFields(FieldReader& fields) {
     fields.Read("textEn", textEn);
 }
 
-// The flag is set as the main screen is created, before any Start, and never changes while a
-// screen is open, so one choice at start is enough.
+// The flag is set as a screen is created, before any Start.
 void LanguageText::Start() {
+    Apply();
+}
+
+void LanguageText::Apply() {
     if (auto* label = Owner().GetComponent<Label>())
         label->text = StableButtons::language == 1 ? textTr : textEn;
 }

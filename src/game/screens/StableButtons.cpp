@@ -4,6 +4,7 @@
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Image.h"
+#include "game/settings/PlayerSettings.h"
 #include "game/simulation/NewAnatolianStats.h"
 
 namespace tevik {
@@ -18,9 +19,10 @@ void StableButtons::ReadFields(FieldReader& fields) {
     fields.Ref("InfoButton", InfoButton);
 }
 
-// Turkish phones get Turkish texts; every other language gets English.
+// The player's chosen language, else Turkish texts for Turkish phones and English for every
+// other language.
 void StableButtons::Awake() {
-    language = Engine().Platform().language.IsTurkish() ? 1 : 0;
+    language = PlayerSettings::LanguageFlag(Engine().Platform());
 }
 
 // The mask can always come off, but goes on only while a set is in stock; wearing it uses

@@ -15,8 +15,9 @@ class NewAnatolianStats;
 // reads at the moment of use.
 class StableButtons : public Component {
 public:
-    // 1 selects Turkish, any other value English. Starts at 1 and is set from the system
-    // language each time a StableButtons is created.
+    // 1 selects Turkish, any other value English. Starts at 1 and is set each time a screen
+    // opens (by StableButtons and StartingScene) from the language chosen in the settings, or
+    // the system language when the player follows it; the settings panel sets it on a change.
     static inline int language = 1;
 
     NewAnatolianStats* anatolianStats = nullptr;
@@ -27,7 +28,7 @@ public:
     GameObject* InfoButton = nullptr;
 
     void ReadFields(FieldReader& fields) override;
-    // Takes the language of the texts from the phone's system language.
+    // Takes the language of the texts from the settings or the phone's system language.
     void Awake() override;
 
     // Toggles wearing gloves and mask; putting them on needs at least one set in stock.

@@ -4,6 +4,7 @@
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/Image.h"
 #include "game/screens/StableButtons.h"
+#include "game/settings/PlayerSettings.h"
 #include "game/todolist/ToDoManager.h"
 
 namespace tevik {
@@ -25,8 +26,15 @@ void StartingScene::ReadFields(FieldReader& fields) {
     fields.Read("lilTitleEn", lilTitleEn);
 }
 
-// The flag still holds what the last main screen found, or its first value before any.
+void StartingScene::Awake() {
+    StableButtons::language = PlayerSettings::LanguageFlag(Engine().Platform());
+}
+
 void StartingScene::Start() {
+    ShowTitles();
+}
+
+void StartingScene::ShowTitles() {
     const bool turkish = StableButtons::language == 1;
     if (title) title->picture = turkish ? titleTr : titleEn;
     if (lilTitle) lilTitle->picture = turkish ? lilTitleTr : lilTitleEn;

@@ -15,8 +15,13 @@ class Image;
 class StartingScene : public Component {
 public:
     void ReadFields(FieldReader& fields) override;
+    // Sets the language flag as the main screen's StableButtons does, so that the first
+    // launch already speaks the player's language.
+    void Awake() override;
     // Shows the titles of the current language.
     void Start() override;
+    // Shows the titles of the flag's language now (also after the settings change it).
+    void ShowTitles();
 
     // Opens the main screen in place of this one.
     void StartGame();

@@ -155,6 +155,11 @@ void ToDoManager::ShowLanguage() {
     SetFirstLabel(sleep4Hours, turkish ? "4 Saat" : "4 Hours");
 }
 
+void ToDoManager::ShowInLanguage() {
+    ShowLanguage();
+    UpdateToDoListVisually();
+}
+
 void ToDoManager::OnApplicationQuit() {
     Save();
 }

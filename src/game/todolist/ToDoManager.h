@@ -135,6 +135,9 @@ public:
     void UpdateToDoListVisually();
     // Chooses the room background from the action in progress and the character's health.
     void CheckBackGround();
+    // Shows the screen's texts and pictures in the flag's language again, after the settings
+    // changed it.
+    void ShowInLanguage();
 
     // Advances the idle animation timer and, when it runs out, picks a new idle animation.
     void CheckAnimCooldown();

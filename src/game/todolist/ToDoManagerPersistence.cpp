@@ -3,6 +3,7 @@
 #include "game/persistence/SaveFile.h"
 #include "game/persistence/SaveQueue.h"
 #include "game/persistence/Serializer.h"
+#include "game/settings/PlayerSettings.h"
 #include "game/todolist/ToDoManager.h"
 
 #include <array>
@@ -83,7 +84,8 @@ void ToDoManager::DeleteSaves(Runtime& engine) {
     SaveQueue::Of(engine)->WriteNow(platform);
     Serializer::DeleteSave(platform.dataFolder, SaveFile::ToDoList);
     Serializer::DeleteSave(platform.dataFolder, SaveFile::LastEventTime);
-    platform.preferences.DeleteAll();
+    // The player's settings are not part of the game and outlive its erase.
+    PlayerSettings::DeleteAllButSettings(platform.preferences);
 }
 
 void ToDoManager::PlayerPrefSave() {

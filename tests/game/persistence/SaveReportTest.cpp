@@ -97,6 +97,11 @@ const CheckCase checkCases[] = {
          WritePreferences(folder, "<map><int name=\"money\" value=\"3\" /></map>");
      },
      {"no game under way: preferences.xml has no key \"Started\""}},
+    {"StartedOnlyAsAString",
+     [](DataFolder& folder) {
+         WritePreferences(folder, "<map><string name=\"Started\">1</string></map>");
+     },
+     {"no game under way: preferences.xml has no key \"Started\""}},
     {"PreferencesDamaged",
      [](DataFolder& folder) { WritePreferences(folder, "<map>"); },
      {"preferences.xml could not be read: line 1"}},

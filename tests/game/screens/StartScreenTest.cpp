@@ -1,6 +1,7 @@
 #include "engine/scene/Image.h"
 #include "game/screens/ResetPref.h"
 #include "game/screens/StartingScene.h"
+#include "game/settings/PlayerSettings.h"
 #include "support/GameScreenFixture.h"
 #include "game/todolist/ToDoList.h"
 
@@ -25,15 +26,31 @@ protected:
     }
 };
 
-TEST_F(StartScreenTest, TitlesFollowTheLanguageFlagAsTheScreenOpens) {
-    StableButtons::language = 1;
-    OpenStart();
-    EXPECT_EQ(Get<Image>("/Title").picture, "tr.svg");
-    EXPECT_EQ(Get<Image>("/LilTitle").picture, "lil_tr.svg");
-    StableButtons::language = 0;
-    OpenStart();
-    EXPECT_EQ(Get<Image>("/Title").picture, "en.svg");
-    EXPECT_EQ(Get<Image>("/LilTitle").picture, "lil_en.svg");
+// The start screen sets the flag as it opens, so a first launch (no main screen yet) already
+// speaks the player's language: the chosen one, else the system's; a language given for the
+// run stands above both.
+TEST_F(StartScreenTest, TitlesFollowTheChosenOrTheSystemLanguageFromTheFirstLaunch) {
+    struct Case {
+        const char* system;
+        FixedLanguage::Strength strength;
+        int chosen; // -1: never chosen
+        const char* title;
+    };
+    const auto System = FixedLanguage::Strength::System;
+    const auto Override = FixedLanguage::Strength::Override;
+    for (const Case& c : {Case{"en", System, -1, "en.svg"}, Case{"tr", System, -1, "tr.svg"},
+                          Case{"de", System, -1, "en.svg"}, Case{"tr", System, 2, "en.svg"},
+                          Case{"en", System, 1, "tr.svg"}, Case{"en", System, 0, "en.svg"},
+                          Case{"en", Override, 1, "en.svg"}, Case{"tr", Override, 2, "tr.svg"}}) {
+        SCOPED_TRACE(std::string(c.system) + " " + std::to_string(c.chosen));
+        StableButtons::language = 1; // as at process start
+        services.language = FixedLanguage(c.system, c.strength);
+        services.preferences.DeleteAll();
+        if (c.chosen >= 0) services.preferences.SetInt(PlayerSettings::LanguageKey, c.chosen);
+        OpenStart();
+        EXPECT_EQ(Get<Image>("/Title").picture, c.title);
+        EXPECT_EQ(Get<Image>("/LilTitle").picture, "lil_" + std::string(c.title));
+    }
 }
 
 TEST_F(StartScreenTest, StartOpensTheMainScreenAtTheEndOfTheFrame) {

@@ -6,13 +6,15 @@
 
 namespace tevik {
 
-HeadlessServices::HeadlessServices(const std::string& dataDir, const std::string& languageCode)
+HeadlessServices::HeadlessServices(const std::string& dataDir, const std::string& languageCode,
+                                   bool overridesChoice)
     : random_(std::make_unique<SeededRandom>(0)),
       folder_(std::make_unique<DiskDataFolder>(dataDir)),
       preferences_(std::make_unique<XmlPreferenceStore>(*folder_, log_)),
-      language_(languageCode),
+      language_(languageCode, overridesChoice ? FixedLanguage::Strength::Override
+                                              : FixedLanguage::Strength::System),
       services_(std::make_unique<Services>(Services{clock_, random_, log_, *preferences_, *folder_,
-                                                    notifications_, language_, audio_})) {}
+                                                    notifications_, language_, audio_, display_})) {}
 
 HeadlessServices::~HeadlessServices() = default;
 

@@ -6,6 +6,7 @@
 #include "engine/services/AudioOutput.h"
 #include "engine/services/CapturedLog.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/DisplayMode.h"
 #include "engine/services/NotificationRecorder.h"
 #include "engine/services/PreferenceStore.h"
 #include "engine/services/ScriptedRandom.h"
@@ -16,10 +17,14 @@
 namespace tevik {
 
 // The services of a run without a window: a clock that moves only when told, scripted random
-// draws, captured log lines and notifications, no sound, and real save files in a folder.
+// draws, captured log lines and notifications, no sound (its volume remembered), a display
+// that remembers whether it was asked for full screen, and real save files in a folder.
 class HeadlessServices {
 public:
-    HeadlessServices(const std::string& dataDir, const std::string& languageCode);
+    // `languageCode` is the system language, or one asked for on the command line when
+    // `overridesChoice`.
+    HeadlessServices(const std::string& dataDir, const std::string& languageCode,
+                     bool overridesChoice = false);
     ~HeadlessServices();
 
     Services& All() { return *services_; }
@@ -27,6 +32,7 @@ public:
     ScriptedRandom& Random() { return random_; }
     CapturedLog& Log() { return log_; }
     NotificationRecorder& Notifications() { return notifications_; }
+    const SilentAudio& Audio() const { return audio_; }
 
 private:
     SettableClock clock_;
@@ -37,6 +43,7 @@ private:
     NotificationRecorder notifications_;
     FixedLanguage language_;
     SilentAudio audio_;
+    RecordedDisplayMode display_;
     std::unique_ptr<Services> services_;
 };
 

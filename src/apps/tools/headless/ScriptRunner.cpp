@@ -179,7 +179,7 @@ void ScriptRunner::Dump(std::istream& words) {
     if (!(words >> name)) Fail("dump needs a name");
     const std::string argument = Remainder(words);
     nlohmann::json value = name == "log" || name == "notification" || name == "clock" ||
-                                   name == "draws"
+                                   name == "draws" || name == "volume"
                                ? DumpOwn(name)
                                : game_.Dumps().Dump(game_.Engine(), name, argument);
     nlohmann::json line{{"dump", name}, {"value", std::move(value)}};
@@ -190,6 +190,7 @@ void ScriptRunner::Dump(std::istream& words) {
 nlohmann::json ScriptRunner::DumpOwn(const std::string& name) {
     if (name == "clock") return DateTimeJson(services_.Clock().Now());
     if (name == "draws") return DrawsJson(services_.Random());
+    if (name == "volume") return services_.Audio().Volume();
     if (name == "log") {
         const auto& lines = services_.Log().Lines();
         nlohmann::json fresh = nlohmann::json::array();

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
             throw UsageError("a recorded play needs --data-dir EMPTY_FOLDER to replay into");
         header.CopyStartData(options.dataDir);
         HeadlessServices services(options.dataDir.empty() ? DefaultDataFolder() : options.dataDir,
-                                  header.language.value_or(options.lang.value_or(LanguageFromEnvironment())));
+                                  header.language.value_or(options.lang.value_or(LanguageFromEnvironment())),
+                                  options.lang.has_value());
         GameSetup game(services.All(), options.assetDir);
         game.Engine().SetDeveloperMode(options.debug);
         ScriptRunner runner(services, game, std::cout);
