@@ -1,5 +1,7 @@
 #include "engine/services/PreferenceXml.h"
 
+#include "engine/text/NumberText.h"
+
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -164,13 +166,12 @@ private:
             }
             parsed = number;
         } else {
-            float number = 0;
-            const auto [end, status] = std::from_chars(first, last, number);
-            if (status != std::errc() || end != last || value->empty()) {
+            const std::optional<float> number = ParseFloat(*value);
+            if (!number) {
                 error_ = valuePlace + ": the float value \"" + *value + "\" is not a number";
                 return false;
             }
-            parsed = number;
+            parsed = *number;
         }
         if (!entries.emplace(std::move(*name), parsed).second) {
             error_ = entryPlace + ": the key appears twice";
@@ -291,18 +292,11 @@ std::string WritePreferenceXml(const PreferenceEntries& entries) {
     if (entries.empty()) return out + "<map />\n"; // as Android writes an empty map
     out += "<map>\n";
     for (const auto& [key, value] : entries) {
-        char number[64];
-        std::to_chars_result written{};
         const bool isInt = std::holds_alternative<int>(value);
-        if (isInt) {
-            written = std::to_chars(number, number + sizeof number, std::get<int>(value));
-        } else {
-            written = std::to_chars(number, number + sizeof number, std::get<float>(value));
-        }
         out += isInt ? "    <int name=\"" : "    <float name=\"";
         AppendEscaped(out, key);
         out += "\" value=\"";
-        out.append(number, written.ptr);
+        out += isInt ? std::to_string(std::get<int>(value)) : ShortestText(std::get<float>(value));
         out += "\" />\n";
     }
     return out + "</map>\n";

@@ -1,22 +1,13 @@
 #include "engine/services/ScriptedRandom.h"
 
 #include "engine/services/SeededRandom.h"
+#include "engine/text/NumberText.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 namespace tevik {
-namespace {
-
-std::string FloatText(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-} // namespace
 
 ScriptedRandom::ScriptedRandom(std::unique_ptr<Random> fallback) : fallback_(std::move(fallback)) {}
 
@@ -46,7 +37,7 @@ int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
     const auto next = queue_.front();
     queue_.pop_front();
     if (const float* queued = std::get_if<float>(&next)) {
-        throw std::logic_error("ScriptedRandom: queued float " + FloatText(*queued) +
+        throw std::logic_error("ScriptedRandom: queued float " + ShortestText(*queued) +
                                " met an int draw in " + range);
     }
     const int value = std::get<int>(next);
@@ -58,7 +49,7 @@ int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
 }
 
 float ScriptedRandom::Range(float minInclusive, float maxInclusive) {
-    const std::string range = "[" + FloatText(minInclusive) + ", " + FloatText(maxInclusive) + "]";
+    const std::string range = "[" + ShortestText(minInclusive) + ", " + ShortestText(maxInclusive) + "]";
     if (queue_.empty()) {
         if (!fallback_)
             throw std::logic_error("ScriptedRandom: float draw in " + range +
@@ -75,7 +66,7 @@ float ScriptedRandom::Range(float minInclusive, float maxInclusive) {
     const float lowest = std::fmin(minInclusive, maxInclusive);
     const float highest = std::fmax(minInclusive, maxInclusive);
     if (!(value >= lowest && value <= highest)) { // also refuses NaN
-        throw std::out_of_range("ScriptedRandom: queued float " + FloatText(value) +
+        throw std::out_of_range("ScriptedRandom: queued float " + ShortestText(value) +
                                 " is outside the asked range " + range);
     }
     return value;
