@@ -6,7 +6,8 @@
 #
 #   scripts/web.sh                   install what is missing, build the site
 #   scripts/web.sh --serve           ... then serve it on http://127.0.0.1:8080/
-#   scripts/web.sh --install-only    only install, the headless browser for the tests too
+#   scripts/web.sh --install-only    only install and fetch the libraries' sources, with the
+#                                    headless browser for the tests
 #
 # Options: --build-dir DIR (default build-web), --port N (8080), --bind ADDRESS (127.0.0.1).
 # TEVIK_WEB_CACHE names the cache folder (default ~/.cache/tevik-web).
@@ -56,25 +57,36 @@ install_packages() {
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# The libraries' folder: one per Emscripten version and library recipe, built when missing.
+# Debian's source packages of the libraries, fetched once with the other packages; the build
+# itself downloads nothing.
+fetch_sources() {
+    sources="$cache/sources"
+    [ -f "$sources/.complete" ] && return
+    echo "web: fetching the libraries' Debian source packages"
+    rm -rf "$sources" "$sources.part"
+    mkdir -p "$sources.part"
+    (cd "$sources.part" && apt-get source -q libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype \
+        >"$cache/sources.log" 2>&1) || { echo "web: apt-get source failed, see $cache/sources.log" >&2; exit 1; }
+    touch "$sources.part/.complete"
+    mv "$sources.part" "$sources"
+}
+
+# The libraries' folder: one per Emscripten version, source versions and library recipe,
+# built when missing.
 build_libraries() {
     local key
-    key="$( (dpkg-query -W -f='${Version}' emscripten; cat "$repo/scripts/web/build-libraries.sh" \
+    key="$( (dpkg-query -W -f='${Version}' emscripten; ls "$sources"; cat "$repo/scripts/web/build-libraries.sh" \
         "$repo/scripts/web/sdl2-emscripten-checks.cmake") | sha256sum | cut -c1-12)"
     libraries="$cache/libraries-$key"
-    mkdir -p "$cache"
-    exec 9>"$cache/lock"
-    flock 9
     if [ -f "$libraries/.complete" ]; then
         echo "web: SDL libraries from the cache, $libraries"
-    else
-        local start=$SECONDS
-        rm -rf "$libraries"
-        "$repo/scripts/web/build-libraries.sh" "$libraries" || { rm -rf "$libraries"; exit 1; }
-        touch "$libraries/.complete"
-        echo "web: SDL libraries built in $((SECONDS - start)) s"
+        return
     fi
-    flock -u 9
+    local start=$SECONDS
+    rm -rf "$libraries"
+    "$repo/scripts/web/build-libraries.sh" "$sources" "$libraries" || { rm -rf "$libraries"; exit 1; }
+    touch "$libraries/.complete"
+    echo "web: SDL libraries built in $((SECONDS - start)) s"
 }
 
 build_game() {
@@ -113,9 +125,15 @@ write_site() {
 }
 
 install_packages
+# Parallel runs (the tests') share one cache: one of them fills it, the others wait.
+mkdir -p "$cache"
+exec 9>"$cache/lock"
+flock 9
+fetch_sources
 $install_only && exit 0
-mkdir -p "$build"
 build_libraries
+flock -u 9
+mkdir -p "$build"
 build_game
 write_site
 if $serve; then

@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
-# build-libraries.sh PREFIX: builds SDL2, freetype, SDL2_ttf, SDL2_image and SDL2_mixer for the
-# browser from Debian's source packages and installs them as static libraries under PREFIX.
+# build-libraries.sh SOURCES PREFIX: builds SDL2, freetype, SDL2_ttf, SDL2_image and SDL2_mixer
+# for the browser from Debian's source packages, unpacked in SOURCES by `apt-get source`, and
+# installs them as static libraries under PREFIX.
 # Pictures come through SDL2_image's own stb_image (PNG) and nanosvg (SVG), sounds through
 # SDL2_mixer's bundled decoders, so no further codec library is needed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-prefix="$(realpath -m "$1")"
+sources="$(realpath -m "$1")"
+prefix="$(realpath -m "$2")"
 work="$prefix.work"
 jobs="${TEVIK_WEB_JOBS:-8}"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 rm -rf "$work"
-mkdir -p "$prefix" "$work/src"
-(cd "$work/src" && apt-get source -q libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype >"$work/source.log" 2>&1) ||
-    { echo "web: apt-get source failed, see $work/source.log" >&2; exit 1; }
+mkdir -p "$prefix" "$work"
 
 # source_dir PACKAGE-PREFIX: the unpacked tree of one source package.
 source_dir() {
-    local dirs=("$work"/src/"$1"-[0-9]*/)
+    local dirs=("$sources"/"$1"-[0-9]*/)
     [ -d "${dirs[0]}" ] || { echo "web: no unpacked source for $1" >&2; exit 1; }
     echo "${dirs[0]%/}"
 }

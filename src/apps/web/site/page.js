@@ -176,8 +176,15 @@
     console.error('tevik: ' + text);
     notice('Tevik: ' + text);
   };
+  // The game quits on the back key of its main screen, as a phone app closes: once the last
+  // save is stored the page goes back to where the player came from (an installed app that
+  // has no such page keeps the notice, which starts the game again).
   Module.tevikEnded = function () {
     notice('\u21bb', function () { location.reload(); });
+    (function leaveWhenSaved() {
+      if (Module.tevikSaving()) { setTimeout(leaveWhenSaved, 50); return; }
+      history.go(guarded ? -2 : -1);
+    })();
   };
 
   // --- Offline -------------------------------------------------------------------------------
