@@ -3,7 +3,8 @@
 would. It serves SITE_DIR on 127.0.0.1, opens it in a 412x915 touch screen, taps through the
 start screen, the tutorial and the difficulty question, adds an action from the menu, reloads
 the page, continues from the start screen and checks that the game went on with that action in
-its list. It leaves screenshots
+its list; then, two hours later by the page's clock and with the server gone, it plays from the
+offline copy and checks that the catch-up applied that action. It leaves screenshots
 of the main screen in both languages in SHOT_DIR (web-main-en.png, web-main-tr.png) and prints
 the time to the first frame. Exit 77 (skipped) when Chromium or python3-websocket is missing."""
 import base64
@@ -26,6 +27,15 @@ LOGICAL_WIDTH, LOGICAL_HEIGHT = 1080, 1920
 PHONE = {"width": 412, "height": 915, "deviceScaleFactor": 2.625, "mobile": True}
 PHONE_AGENT = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
                "Chrome/124.0 Mobile Safari/537.36")
+# Runs before the page's scripts: the wall clock two hours ahead, as if the page had been
+# closed that long.
+LATER = """(() => {
+  const RealDate = Date, ahead = 2 * 3600 * 1000;
+  Date = class extends RealDate {
+    constructor(...args) { if (args.length) super(...args); else super(RealDate.now() + ahead); }
+    static now() { return RealDate.now() + ahead; }
+  };
+})();"""
 FIRST_PLAY = ["/Start/StartButton"] + [f"/Tutorial/Pop_Txt_Tut_{page}/Button" for page in (
     "Welcoming", "Bar_Energy", "Bar_Hunger", "Bar_Sleepiness", "Button_Info", "Button_Todo",
     "Button_Mask", "CurrEvent", "Difficulty")] + [
@@ -202,6 +212,15 @@ class Game:
         self.browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
         self.browser.pump(0.3)
 
+    def close_popups(self):
+        """Taps the close button of every pop-up, the topmost first."""
+        for _ in range(20):
+            shown = self.dump("popups")["open"]
+            if not shown:
+                return
+            self.tap(shown[-1]["path"] + "/Button")
+        raise Failure("the pop-ups do not close")
+
     def dump(self, name, argument=""):
         text = self.call("tevik_dump", name, argument)
         return json.loads(text) if text else None
@@ -240,15 +259,21 @@ def play(browser, site_url, shots, stop_server):
         raise Failure(f"the list before the reload was {listed}, after it {kept}")
     print(f"the list kept its {len(kept)} record(s) across the reload")
 
-    # Offline: the service worker's copy of the site, with the server gone.
+    # Two hours later and offline: the service worker's copy of the site, with the server gone,
+    # and the catch-up applies the song that finished while the page was closed.
     browser.wait_for("the offline copy", lambda: browser.evaluate("!!navigator.serviceWorker.controller"))
     stop_server()
+    browser.send("Page.addScriptToEvaluateOnNewDocument", source=LATER)
     browser.open(site_url + "?lang=tr")
     game.tap("/Start/StartButton")
     browser.wait_for("the main screen in Turkish", lambda: game.page_point("/Menu/MenuButton"))
+    after = game.dump("list")
+    if any(record in after for record in kept):
+        raise Failure(f"the catch-up left the finished action in the list: {after}")
+    game.close_popups()
     browser.pump(0.5)
     browser.shot(os.path.join(shots, "web-main-tr.png"))
-    print("played offline from the service worker's copy")
+    print("played offline from the service worker's copy; the catch-up applied the finished action")
 
     # The back gesture is the game's back key, which quits from the main screen: the page is
     # left once the save is stored.
