@@ -90,6 +90,12 @@ build_libraries() {
 }
 
 build_game() {
+    # CMake remembers where it found each library; other libraries need a fresh configure.
+    if [ "$(cat "$build/cmake/libraries-used" 2>/dev/null)" != "$libraries" ]; then
+        rm -rf "$build/cmake"
+        mkdir -p "$build/cmake"
+        echo "$libraries" >"$build/cmake/libraries-used"
+    fi
     emcmake cmake -S "$repo" -B "$build/cmake" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_FIND_ROOT_PATH="$libraries" -DTEVIK_TESTS=OFF -DTEVIK_BENCH=OFF -DTEVIK_WERROR=ON \
         -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions >"$build/cmake.log" 2>&1 ||
@@ -112,7 +118,7 @@ write_site() {
     icon="$(icon_source)"
     for size in 192 512; do rsvg-convert -w $size -h $size "$icon" -o "$site/icon-$size.png"; done
     # A maskable icon keeps its picture in the middle 80%: the same drawing, shrunk, on its ground.
-    python3 "$repo/scripts/web/maskable-icon.py" "$icon" | rsvg-convert -w 512 -h 512 -o "$site/icon-maskable-512.png"
+    /usr/bin/python3 "$repo/scripts/web/maskable-icon.py" "$icon" | rsvg-convert -w 512 -h 512 -o "$site/icon-maskable-512.png"
     # The offline copy's version changes with any file, so a new build replaces the old cache.
     local version files
     version="$(cd "$site" && cat ./* | sha256sum | cut -c1-16)"
@@ -138,5 +144,5 @@ build_game
 write_site
 if $serve; then
     echo "web: serving on http://$bind:$port/ (Ctrl-C stops)"
-    exec python3 -m http.server "$port" --bind "$bind" --directory "$build/site"
+    exec /usr/bin/python3 -m http.server "$port" --bind "$bind" --directory "$build/site"
 fi

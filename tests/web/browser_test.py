@@ -238,13 +238,16 @@ def play(browser, site_url, shots, stop_server):
                         ("Emulation.setUserAgentOverride", {"userAgent": PHONE_AGENT}),
                         ("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})):
         browser.send(name, **value)
+    # The player refuses notifications; the game must not mind.
+    browser.send("Browser.setPermission", permission={"name": "notifications"}, setting="denied",
+                 origin=site_url.rstrip("/"))
     first = browser.open(site_url + "?lang=en")
     print(f"first frame, first visit: {first:.0f} ms after the page started")
     for path in FIRST_PLAY:
         game.tap(path)
     listed = browser.wait_for("an action in the list", lambda: game.dump("list"))
     # The list-done notification waits on the page's timer, whatever the permission.
-    if not browser.evaluate("Module.tevikNotifications.timers.length > 0"):
+    if not browser.evaluate("Module.tevikNotifications.timers.length > 0 && Notification.permission == 'denied'"):
         raise Failure("no list-done notification was planned")
     game.wait_saved()
     browser.pump(0.5)
