@@ -4,7 +4,8 @@ would. It serves SITE_DIR on 127.0.0.1, opens it in a 412x915 touch screen, taps
 start screen, the tutorial and the difficulty question, adds an action from the menu, reloads
 the page, continues from the start screen and checks that the game went on with that action in
 its list; then, two hours later by the page's clock and with the server gone, it plays from the
-offline copy and checks that the catch-up applied that action. It leaves screenshots
+offline copy and checks that the catch-up applied that action, shows a notification while the
+page is hidden and leaves the game with the back gesture. It leaves screenshots
 of the main screen in both languages in SHOT_DIR (web-main-en.png, web-main-tr.png) and prints
 the time to the first frame. Exit 77 (skipped) when Chromium or python3-websocket is missing."""
 import base64
@@ -147,8 +148,9 @@ class Browser:
         finally:
             self.ws.settimeout(None)
 
-    def evaluate(self, expression):
-        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True)
+    def evaluate(self, expression, awaited=False):
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=awaited)
         if "exceptionDetails" in result:
             raise Failure(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
@@ -277,6 +279,17 @@ def play(browser, site_url, shots, stop_server):
     browser.pump(0.5)
     browser.shot(os.path.join(shots, "web-main-tr.png"))
     print("played offline from the service worker's copy; the catch-up applied the finished action")
+
+    # Allowed, the list-done notification shows while the page is in the background.
+    browser.send("Browser.setPermission", permission={"name": "notifications"}, setting="granted",
+                 origin=site_url.rstrip("/"))
+    browser.evaluate("Module.tevikNotifications.schedule('FirstChannel', 'Actions are done', '', 500)")
+    other = browser.send("Target.createTarget", url="about:blank")["targetId"]
+    browser.wait_for("the notification", lambda: browser.evaluate(
+        "navigator.serviceWorker.getRegistration().then(r => r.getNotifications())"
+        ".then(shown => shown.map(n => n.title).join())", awaited=True) == "Actions are done")
+    browser.send("Target.closeTarget", targetId=other)
+    print("the notification showed while the page was hidden")
 
     # The back gesture is the game's back key, which quits from the main screen: the page is
     # left once the save is stored.
