@@ -89,7 +89,8 @@
   // A history entry of our own sits on top while playing; going back takes it off, and the game
   // gets its back key instead of the page being left. Browsers skip entries added without a
   // tap, so it is put back on the next tap or key.
-  var guarded = false;
+  // After a reload the page may already stand on its own entry.
+  var guarded = !!(history.state && history.state.tevik);
   function guard() {
     if (guarded) return;
     history.pushState({ tevik: true }, '');
