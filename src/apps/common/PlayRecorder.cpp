@@ -1,23 +1,13 @@
 #include "apps/common/PlayRecorder.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InputField.h"
+#include "engine/text/NumberText.h"
 
 namespace tevik {
-
-namespace {
-
-std::string Shortest(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
-} // namespace
 
 PlayRecorder::PlayRecorder(std::ostream& out, Runtime& runtime, const Clock& wall,
                            SettableClock& gameClock, ScriptedRandom& random)
@@ -54,7 +44,7 @@ void PlayRecorder::Before(const GameInput& input) {
 void PlayRecorder::After(const GameInput& input) {
     WriteClockAndDraws();
     switch (input.kind) {
-    case GameInput::Kind::Frame: out_ << "frames 1 " << Shortest(input.seconds) << '\n'; break;
+    case GameInput::Kind::Frame: out_ << "frames 1 " << ShortestText(input.seconds) << '\n'; break;
     case GameInput::Kind::Click: out_ << "press " << pressed_ << '\n'; break;
     case GameInput::Kind::Back: out_ << "back\n"; break;
     case GameInput::Kind::EndTextEntry: out_ << "enter\n"; break;
@@ -86,7 +76,7 @@ void PlayRecorder::WriteClockAndDraws() {
     }
     for (const DrawRecord& draw : random_.TakeDraws()) {
         out_ << "queue " << (draw.isFloat ? "float " : "int ");
-        if (draw.isFloat) out_ << Shortest(static_cast<float>(draw.value));
+        if (draw.isFloat) out_ << ShortestText(static_cast<float>(draw.value));
         else out_ << static_cast<int>(draw.value);
         if (!draw.asker.empty()) out_ << " for " << draw.asker;
         out_ << '\n';

@@ -29,23 +29,30 @@ bool NeedsRedraw(const SDL_Event& event) {
 } // namespace
 
 DesktopLoop::DesktopLoop(Runtime& runtime, SceneRenderer& renderer)
-    : runtime_(runtime), renderer_(renderer), input_(runtime) {}
+    : runtime_(runtime), renderer_(renderer), input_(runtime), previousFrame_(Now()) {}
 
 // Events, frame, drawing and pacing until the game ends.
 void DesktopLoop::Run() {
-    double previousFrame = Now();
-    while (true) {
-        const double frameStart = Now();
-        DrainEvents(frameStart);
-        if (input_.Closed()) break;
-        runtime_.RunFrame(DeltaSince(previousFrame, frameStart));
-        previousFrame = frameStart;
-        if (runtime_.QuitRequested()) break;
-        DrawIfChanged(frameStart);
-        if (runtime_.HasPendingWork()) pacer_.MarkBusy(frameStart);
-        WaitForInput(pacer_.WaitSeconds(Now(), frameStart));
-    }
+    while (Step())
+        WaitForInput(SecondsToNextStep());
     runtime_.Shutdown();
+}
+
+// Events, frame and drawing once.
+bool DesktopLoop::Step() {
+    const double frameStart = Now();
+    DrainEvents(frameStart);
+    if (input_.Closed()) return false;
+    runtime_.RunFrame(DeltaSince(previousFrame_, frameStart));
+    previousFrame_ = frameStart;
+    if (runtime_.QuitRequested()) return false;
+    DrawIfChanged(frameStart);
+    if (runtime_.HasPendingWork()) pacer_.MarkBusy(frameStart);
+    return true;
+}
+
+double DesktopLoop::SecondsToNextStep() const {
+    return pacer_.WaitSeconds(Now(), previousFrame_);
 }
 
 // Handles one event; input and display changes speed up the frames.

@@ -40,6 +40,11 @@ public:
 
     // Runs until the window closes or the game quits; the runtime's quit step has run by then.
     void Run();
+    // One pass of Run without its wait, for a host that owns the loop (a browser page): events,
+    // the frame, drawing. False once the game should end; the caller then runs the quit step.
+    bool Step();
+    // How long the loop would wait for input after the last pass, in seconds.
+    double SecondsToNextStep() const;
 
 private:
     void HandleEvent(const SDL_Event& event, double now);
@@ -53,6 +58,7 @@ private:
     SceneRenderer& renderer_;
     DesktopInput input_;
     FramePacer pacer_;
+    double previousFrame_ = 0;
     std::uint64_t shownFingerprint_ = 0;
     bool mustRedraw_ = true;
 };

@@ -4,8 +4,8 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/Label.h"
+#include "engine/text/NumberText.h"
 
-#include <bit>
 #include <functional>
 #include <string>
 
@@ -20,7 +20,7 @@ public:
         state_ ^= value;
         state_ *= 0x100000001b3ULL;
     }
-    void Add(float value) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+    void Add(float value) { Add(static_cast<std::uint64_t>(FloatBits(value))); }
     void Add(const std::string& text) {
         Add(static_cast<std::uint64_t>(std::hash<std::string>{}(text)));
     }

@@ -3,10 +3,10 @@
 #include "apps/desktop/UsageCache.h"
 #include "engine/services/Log.h"
 
-#include <compare>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -39,7 +39,10 @@ private:
         std::string name;
         int width = 0;
         int height = 0;
-        auto operator<=>(const Key&) const = default;
+        // Spelled out: the browser's C++ library has no <=> for strings.
+        bool operator<(const Key& o) const {
+            return std::tie(name, width, height) < std::tie(o.name, o.width, o.height);
+        }
     };
 
     const std::string& PathOf(const std::string& name);

@@ -5,10 +5,10 @@
 #include "engine/scene/Label.h"
 #include "engine/services/Log.h"
 
-#include <compare>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -49,7 +49,11 @@ private:
         unsigned rgb = 0;
         int wrapWidth = 0;
         TextAlign align = TextAlign::Center;
-        auto operator<=>(const TextKey&) const = default;
+        // Spelled out: the browser's C++ library has no <=> for strings.
+        bool operator<(const TextKey& o) const {
+            return std::tie(text, font, size, rgb, wrapWidth, align) <
+                   std::tie(o.text, o.font, o.size, o.rgb, o.wrapWidth, o.align);
+        }
     };
     // Everything best fit's choice depends on.
     struct FitKey {
@@ -59,7 +63,11 @@ private:
         int smallest = 0;
         int width = 0;
         int height = 0;
-        auto operator<=>(const FitKey&) const = default;
+        // Spelled out: the browser's C++ library has no <=> for strings.
+        bool operator<(const FitKey& o) const {
+            return std::tie(text, font, largest, smallest, width, height) <
+                   std::tie(o.text, o.font, o.largest, o.smallest, o.width, o.height);
+        }
     };
 
     int ChosenSize(const Label& label, TextExtent box, int largest, int smallest);

@@ -1,6 +1,7 @@
 #include "engine/services/MemoryPreferenceStore.h"
 
-#include <bit>
+#include "engine/text/NumberText.h"
+
 #include <cstdint>
 
 namespace tevik {
@@ -10,8 +11,7 @@ namespace {
 bool SameValue(const MemoryPreferenceStore::Value& a, const MemoryPreferenceStore::Value& b) {
     if (a.index() != b.index()) return false;
     if (const int* i = std::get_if<int>(&a)) return *i == std::get<int>(b);
-    return std::bit_cast<std::uint32_t>(std::get<float>(a)) ==
-           std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return FloatBits(std::get<float>(a)) == FloatBits(std::get<float>(b));
 }
 
 } // namespace

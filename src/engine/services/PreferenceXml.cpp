@@ -1,6 +1,8 @@
 #include "engine/services/PreferenceXml.h"
 
 #include <algorithm>
+#include "engine/text/NumberText.h"
+
 #include <charconv>
 #include <expat.h>
 #include <optional>
@@ -151,9 +153,7 @@ private:
             if (status == std::errc() && end == last && !text.empty()) return number;
             Fail("the int value " + Quote(text) + " is not a 32-bit integer");
         } else {
-            float number = 0;
-            const auto [end, status] = std::from_chars(first, last, number);
-            if (status == std::errc() && end == last && !text.empty()) return number;
+            if (const std::optional<float> number = ParseFloat(text)) return *number;
             Fail("the float value " + Quote(text) + " is not a number");
         }
         return std::nullopt;
@@ -230,15 +230,11 @@ void AppendEntry(std::string& out, const std::string& key, const PreferenceXmlVa
         out += "</string>\n";
         return;
     }
-    char number[64];
     const bool isInt = std::holds_alternative<int>(value);
-    const std::to_chars_result written =
-        isInt ? std::to_chars(number, number + sizeof number, std::get<int>(value))
-              : std::to_chars(number, number + sizeof number, std::get<float>(value));
     out += isInt ? "    <int name=\"" : "    <float name=\"";
     AppendEscaped(out, key);
     out += "\" value=\"";
-    out.append(number, written.ptr);
+    out += isInt ? std::to_string(std::get<int>(value)) : ShortestText(std::get<float>(value));
     out += "\" />\n";
 }
 

@@ -1,9 +1,9 @@
 #include "engine/services/ScriptedRandom.h"
 
 #include "engine/services/SeededRandom.h"
+#include "engine/text/NumberText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -12,18 +12,12 @@
 namespace tevik {
 namespace {
 
-std::string FloatText(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 std::string IntRange(int minInclusive, int maxExclusive) {
     return "[" + std::to_string(minInclusive) + ", " + std::to_string(maxExclusive) + ")";
 }
 
 std::string FloatRange(float minInclusive, float maxInclusive) {
-    return "[" + FloatText(minInclusive) + ", " + FloatText(maxInclusive) + "]";
+    return "[" + ShortestText(minInclusive) + ", " + ShortestText(maxInclusive) + "]";
 }
 
 // A target names an asker by its whole name or by the operation after the component's dot.
@@ -90,7 +84,7 @@ int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
                                    " with nothing queued and no fallback" + AskedBy(Asker()));
         value = fallback_->Range(minInclusive, maxExclusive);
     } else if (const float* queued = std::get_if<float>(&next)) {
-        throw std::logic_error("ScriptedRandom: queued float " + FloatText(*queued) +
+        throw std::logic_error("ScriptedRandom: queued float " + ShortestText(*queued) +
                                " met an int draw in " + IntRange(minInclusive, maxExclusive) +
                                AskedBy(Asker()));
     } else {
@@ -122,7 +116,7 @@ float ScriptedRandom::Range(float minInclusive, float maxInclusive) {
         const float lowest = std::fmin(minInclusive, maxInclusive);
         const float highest = std::fmax(minInclusive, maxInclusive);
         if (!(value >= lowest && value <= highest)) // also refuses NaN
-            throw std::out_of_range("ScriptedRandom: queued float " + FloatText(value) +
+            throw std::out_of_range("ScriptedRandom: queued float " + ShortestText(value) +
                                     " is outside the asked range " +
                                     FloatRange(minInclusive, maxInclusive) + AskedBy(Asker()));
     }

@@ -68,7 +68,7 @@ void TextManager::WriteSummaryLine(std::string& line, int number, bool spaced,
                                    std::string_view words) {
     char digits[std::numeric_limits<int>::digits10 + 2];
     char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-    const std::string_view shown(std::begin(digits), end);
+    const std::string_view shown(digits, static_cast<std::size_t>(end - digits));
     // Once the game has ended the summary is rewritten at every step, nearly always with what
     // it already reads; such a line is left alone, and any other is written over its old text,
     // keeping its storage.

@@ -10,6 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Label.h"
+#include "engine/text/NumberText.h"
 #include "game/components/TextManager.h"
 #include "game/persistence/PreferenceKeys.h"
 #include "game/persistence/SaveRecovery.h"
@@ -24,20 +25,13 @@ namespace {
 // The idle action's remaining minutes come from the time away modulo this, not actionMinutes.
 constexpr int kIdleRemainderMinutes = 20;
 
-// Shortest text that reads back as the same number, as the platform prints a double.
-std::string NumberText(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
-
 // "happened N", the log line of idle pass N, written into the buffer; a year away writes
 // 17,520 of them at the start, so they are built without allocating.
 std::string_view PassLine(std::array<char, 32>& buffer, int pass) {
     constexpr std::string_view prefix = "happened ";
     char* digits = std::copy(prefix.begin(), prefix.end(), buffer.data());
     char* end = std::to_chars(digits, buffer.data() + buffer.size(), pass).ptr;
-    return {buffer.data(), end};
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }
 
 // The whole minutes of a span, truncated toward zero and held to the 32-bit range: a clock set
@@ -122,7 +116,7 @@ void ToDoManager::FillIdleTime() {
     // A last event older than a century was never set: nothing has happened yet to idle after.
     if (!List().empty() || !(lastEventTime > now.AddYears(-100))) return;
     const double away = now.MinutesSince(lastEventTime);
-    WriteLog(NumberText(away));
+    WriteLog(ShortestText(away));
     const int wholeMinutes = WholeMinutes(away);
     const int passes = wholeMinutes / actionMinutes;
     std::array<char, 32> line;

@@ -13,6 +13,7 @@
 #include "apps/common/Platform.h"
 #include "apps/tools/headless/BalancePlot.h"
 #include "apps/tools/headless/Simulation.h"
+#include "engine/text/NumberText.h"
 
 namespace tevik {
 
@@ -41,9 +42,7 @@ void WriteFile(const std::string& path, const std::string& text) {
 }
 
 std::string Number(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return ShortestText(value);
 }
 
 std::string Csv(const SimulationResult& result) {
