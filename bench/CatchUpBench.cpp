@@ -117,7 +117,7 @@ template <class LogKind> void BM_CatchUp(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK_TEMPLATE(BM_CatchUp, CapturedLog)->Arg(365)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CatchUp, CapturedLog)->Arg(365)->Arg(40)->Arg(1)->Arg(3650)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_CatchUp, DiscardingLog)->Arg(365)->Arg(40)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "game/components/TextManager.h"
 
+#include <cstdint>
 #include <optional>
+
+#include "engine/scene/Label.h"
+#include "game/components/SameKey.h"
 #include <string_view>
 
 namespace tevik {
@@ -138,19 +142,90 @@ std::optional<std::string_view> TextManager::LineOf(const InfoLine& line) const 
     return std::nullopt;
 }
 
+namespace {
+
+// The slot of an idle run's call memory for a key and an outcome text, from their addresses.
+std::size_t CallSlot(std::string_view key, std::string_view joe, std::size_t slots) {
+    const auto mixed = (reinterpret_cast<std::uintptr_t>(key.data()) * 0x9E3779B97F4A7C15u) ^
+                       reinterpret_cast<std::uintptr_t>(joe.data());
+    return static_cast<std::size_t>((mixed >> 7) % slots);
+}
+
+} // namespace
+
+const TextManager::ConditionRow* TextManager::FindRow(const std::vector<ConditionRow>& table,
+                                                      std::string_view key) {
+    for (const auto& row : table)
+        if (SameKey(row.key, key)) return &row;
+    return nullptr;
+}
+
+TextManager::Outcome TextManager::OutcomeOf(std::string_view joe) {
+    if (SameKey(joe, kInfoPopUp)) return Outcome::popUp;
+    if (SameKey(joe, kShowOnInfoPage)) return Outcome::show;
+    if (SameKey(joe, kHideOnInfoPage)) return Outcome::hide;
+    return Outcome::none;
+}
+
 void TextManager::ApplyCondition(const std::vector<ConditionRow>& table, std::string_view key,
                                  std::string_view joe) {
-    for (const auto& row : table) {
-        if (row.key != key) continue;
-        if (joe == kInfoPopUp) {
-            if (row.popUp.tr) CreatePop_UP(Pick(row.popUp), "");
-        } else if (joe == kShowOnInfoPage) {
-            if (const auto line = LineOf(row.show)) ShowOnInfo(*line);
-        } else if (joe == kHideOnInfoPage) {
-            if (const auto line = LineOf(row.hide)) HideOnInfo(*line);
-        }
-        return;
+    if (idleRun.on) return ApplyInIdleRun(table, key, joe);
+    if (const ConditionRow* row = FindRow(table, key)) ApplyOutcome(*row, OutcomeOf(joe));
+}
+
+void TextManager::ApplyOutcome(const ConditionRow& row, Outcome outcome) {
+    switch (outcome) {
+    case Outcome::popUp:
+        if (row.popUp.tr) CreatePop_UP(Pick(row.popUp), "");
+        break;
+    case Outcome::show:
+        if (const auto line = LineOf(row.show)) ShowOnInfo(*line);
+        break;
+    case Outcome::hide:
+        if (const auto line = LineOf(row.hide)) HideOnInfo(*line);
+        break;
+    case Outcome::none:
+        break;
     }
+}
+
+void TextManager::ApplyInIdleRun(const std::vector<ConditionRow>& table, std::string_view key,
+                                 std::string_view joe) {
+    RunCondition& seen = idleRun.conditions[CallSlot(key, joe, idleRun.conditions.size())];
+    if (seen.table != &table || seen.key.data() != key.data() || seen.key.size() != key.size() ||
+        seen.joe.data() != joe.data() || seen.joe.size() != joe.size())
+        seen = RunCondition{&table, key, joe, FindRow(table, key), OutcomeOf(joe), false, {}};
+    if (!seen.row) return;
+    if (seen.outcome != Outcome::hide) return ApplyOutcome(*seen.row, seen.outcome);
+    const InfoLine& hidden = seen.row->hide;
+    if (seen.lineAbsent && !hidden.drawn.tr) return;
+    // A drawn wording is drawn first, as outside a run, so the draws stay the same.
+    const auto line = LineOf(hidden);
+    if (!line || seen.lineAbsent) return;
+    // A line shown twice is still on the page after one removal: only a miss is remembered.
+    if (ClearInfoLine(*line)) return;
+    seen.lineAbsent = !OnPage(hidden);
+    seen.absentLine = *line;
+}
+
+bool TextManager::CanRead(const InfoLine& line, std::string_view text) const {
+    if (!line.drawn.tr) return LineOf(line) == text;
+    for (const std::string& wording : Pick(line.drawn))
+        if (wording == text) return true;
+    return false;
+}
+
+bool TextManager::OnPage(const InfoLine& line) {
+    for (const Label* slot : SlotLabels())
+        if (slot && CanRead(line, slot->text)) return true;
+    return false;
+}
+
+void TextManager::LineWritten(std::string_view line) {
+    for (RunCondition& seen : idleRun.conditions)
+        if (seen.lineAbsent && (seen.row->hide.drawn.tr ? CanRead(seen.row->hide, line)
+                                                        : seen.absentLine == line))
+            seen.lineAbsent = false;
 }
 
 void TextManager::SmokingAfterPopUp(bool x) {

@@ -1,4 +1,5 @@
 #include "game/components/TextManager.h"
+#include "game/components/SameKey.h"
 
 #include <string_view>
 
@@ -146,9 +147,9 @@ const std::vector<TextManager::ResultRow>& TextManager::ResultTable() {
 void TextManager::ActionTexts(std::string_view action, std::string_view joe, int energy,
                               int physicalHealth, int mentalHealth, int knowledge) {
     for (const auto& row : ResultTable()) {
-        if (row.action != action) continue;
+        if (!SameKey(row.action, action)) continue;
         for (const auto& outcome : row.outcomes) {
-            if (outcome.key != joe) continue;
+            if (!SameKey(outcome.key, joe)) continue;
             const Texts& wordings = Pick(outcome.texts);
             const std::string& title = Pick(row.title);
             if (outcome.withValues)
