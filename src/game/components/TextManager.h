@@ -4,6 +4,7 @@
 #include "engine/scene/SceneFile.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -432,6 +433,8 @@ private:
         bool on = false;
         EndScreenNotes endScreen;
         std::array<RunCondition, 64> conditions{};
+        // One bit for each slot of `conditions` whose line is known to be off the page.
+        std::uint64_t absentSlots = 0;
     };
 
     // The member of a pair for the given language.

@@ -1,5 +1,6 @@
 #include "game/components/TextManager.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -191,10 +192,13 @@ void TextManager::ApplyOutcome(const ConditionRow& row, Outcome outcome) {
 
 void TextManager::ApplyInIdleRun(const std::vector<ConditionRow>& table, std::string_view key,
                                  std::string_view joe) {
-    RunCondition& seen = idleRun.conditions[CallSlot(key, joe, idleRun.conditions.size())];
+    const std::size_t slot = CallSlot(key, joe, idleRun.conditions.size());
+    RunCondition& seen = idleRun.conditions[slot];
     if (seen.table != &table || seen.key.data() != key.data() || seen.key.size() != key.size() ||
-        seen.joe.data() != joe.data() || seen.joe.size() != joe.size())
+        seen.joe.data() != joe.data() || seen.joe.size() != joe.size()) {
         seen = RunCondition{&table, key, joe, FindRow(table, key), OutcomeOf(joe), false, {}};
+        idleRun.absentSlots &= ~(std::uint64_t{1} << slot);
+    }
     if (!seen.row) return;
     if (seen.outcome != Outcome::hide) return ApplyOutcome(*seen.row, seen.outcome);
     const InfoLine& hidden = seen.row->hide;
@@ -203,9 +207,10 @@ void TextManager::ApplyInIdleRun(const std::vector<ConditionRow>& table, std::st
     const auto line = LineOf(hidden);
     if (!line || seen.lineAbsent) return;
     // A line shown twice is still on the page after one removal: only a miss is remembered.
-    if (ClearInfoLine(*line)) return;
-    seen.lineAbsent = !OnPage(hidden);
+    if (ClearInfoLine(*line) || OnPage(hidden)) return;
+    seen.lineAbsent = true;
     seen.absentLine = *line;
+    idleRun.absentSlots |= std::uint64_t{1} << slot;
 }
 
 bool TextManager::CanRead(const InfoLine& line, std::string_view text) const {
@@ -222,10 +227,15 @@ bool TextManager::OnPage(const InfoLine& line) {
 }
 
 void TextManager::LineWritten(std::string_view line) {
-    for (RunCondition& seen : idleRun.conditions)
-        if (seen.lineAbsent && (seen.row->hide.drawn.tr ? CanRead(seen.row->hide, line)
-                                                        : seen.absentLine == line))
-            seen.lineAbsent = false;
+    for (std::uint64_t slots = idleRun.absentSlots; slots != 0; slots &= slots - 1) {
+        const int slot = std::countr_zero(slots);
+        RunCondition& seen = idleRun.conditions[static_cast<std::size_t>(slot)];
+        const bool mayBeThisLine = seen.row->hide.drawn.tr ? CanRead(seen.row->hide, line)
+                                                           : seen.absentLine == line;
+        if (!mayBeThisLine) continue;
+        seen.lineAbsent = false;
+        idleRun.absentSlots &= ~(std::uint64_t{1} << slot);
+    }
 }
 
 void TextManager::SmokingAfterPopUp(bool x) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/services/AudioOutput.h"
-#include "engine/services/CapturedLog.h"
+#include "engine/services/BoundedLog.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/NotificationRecorder.h"
 #include "engine/services/PreferenceStore.h"
@@ -16,7 +16,7 @@
 namespace tevik {
 
 // The services of a run without a window: a clock that moves only when told, scripted random
-// draws, captured log lines and notifications, no sound, and real save files in a folder.
+// draws, the newest and oldest log lines and notifications, no sound, and real save files in a folder.
 class HeadlessServices {
 public:
     HeadlessServices(const std::string& dataDir, const std::string& languageCode);
@@ -25,13 +25,13 @@ public:
     Services& All() { return *services_; }
     SettableClock& Clock() { return clock_; }
     ScriptedRandom& Random() { return random_; }
-    CapturedLog& Log() { return log_; }
+    BoundedLog& Log() { return log_; }
     NotificationRecorder& Notifications() { return notifications_; }
 
 private:
     SettableClock clock_;
     ScriptedRandom random_;
-    CapturedLog log_;
+    BoundedLog log_;
     std::unique_ptr<DataFolder> folder_;
     std::unique_ptr<PreferenceStore> preferences_;
     NotificationRecorder notifications_;
