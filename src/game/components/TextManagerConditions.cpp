@@ -126,7 +126,7 @@ void TextManager::OrganTexts(std::string_view organ, std::string_view joe) {
 }
 
 void TextManager::StateTexts(std::string_view stateName, std::string_view joe) {
-    if (stateName == "Death")
+    if (SameKey(stateName, "Death"))
         WriteEnding(joe);
     else
         ApplyCondition(StateTable(), stateName, joe);
