@@ -427,11 +427,20 @@ private:
         // The line last looked for, when the row's line is not drawn.
         std::string_view absentLine;
     };
-    // What an idle run keeps: the end screen's notes and the condition calls it has seen, in a
-    // few slots found from the texts' addresses (a clash only costs a search).
+    // The last action result an idle run looked up, by the texts' addresses.
+    struct RunResult {
+        std::string_view action;
+        std::string_view joe;
+        const ResultRow* row = nullptr;
+        const ResultOutcome* outcome = nullptr;
+    };
+    // What an idle run keeps: the end screen's notes, the last result looked up and the
+    // condition calls it has seen, in a few slots found from the texts' addresses (a clash
+    // only costs a search).
     struct IdleRunState {
         bool on = false;
         EndScreenNotes endScreen;
+        RunResult lastResult;
         std::array<RunCondition, 64> conditions{};
         // One bit for each slot of `conditions` whose line is known to be off the page.
         std::uint64_t absentSlots = 0;
@@ -453,6 +462,9 @@ private:
     void LineWritten(std::string_view line);
     // Clears the first slot showing the line; false when none does.
     bool ClearInfoLine(std::string_view infoString);
+    // The outcome `joe` of the action's result row, and that row; nullptr when there is none.
+    const ResultOutcome* FindResult(std::string_view action, std::string_view joe,
+                                    const ResultRow*& row);
     // The row of `key` in a condition table, or nullptr.
     static const ConditionRow* FindRow(const std::vector<ConditionRow>& table,
                                        std::string_view key);

@@ -168,7 +168,9 @@ TextManager::Outcome TextManager::OutcomeOf(std::string_view joe) {
     return Outcome::none;
 }
 
-void TextManager::ApplyCondition(const std::vector<ConditionRow>& table, std::string_view key,
+// Flattened: the rules make a dozen of these calls at every step, and the calls cost more than
+// the work once a run has seen them.
+[[gnu::flatten]] void TextManager::ApplyCondition(const std::vector<ConditionRow>& table, std::string_view key,
                                  std::string_view joe) {
     if (idleRun.on) return ApplyInIdleRun(table, key, joe);
     if (const ConditionRow* row = FindRow(table, key)) ApplyOutcome(*row, OutcomeOf(joe));
