@@ -3,18 +3,10 @@
 // ends after 45 days, and the passes go on after it, so 40 days away shows the cost of a pass in
 // a game still running, and ten years show that a pass costs the same however long the absence
 // (one day away is the start's fixed cost). Two logs show how much the diagnostic lines take:
-// the headless runner's, which keeps the first and last thousand lines, and one that drops them. BM_CatchUpFloor is the floor to compare with:
-// a plain loop doing a pass's arithmetic on plain fields (the rules of a step, the status
-// evaluation's tests, a draw and the formatted log line), with no texts and no screen.
-
-#include <array>
-#include <charconv>
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <benchmark/benchmark.h>
+// the headless runner's, which keeps the first and last thousand lines, and one that drops them.
+// BM_CatchUpFloor is the floor to compare with: a plain loop doing a pass's arithmetic on plain
+// fields (the rules of a step, the status evaluation's tests, a draw and the formatted log line),
+// with no texts and no screen.
 
 #include "engine/runtime/DumpRegistry.h"
 #include "engine/runtime/Runtime.h"
@@ -29,6 +21,14 @@
 #include "engine/services/TempDataFolder.h"
 #include "game/GameComponents.h"
 #include "game/todolist/ToDoManager.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tevik {
 namespace {
@@ -171,11 +171,14 @@ struct PlainState {
     if (s.bored) s.anxiety += 1;
     s.nervous = s.anxiety > s.endorfin;
     if (!s.nervous) s.anxiety -= 1;
-    if (s.anxiety >= 81) s.anxiety -= 1;
-    else if (s.anxiety <= 54) s.anxiety += 1;
+    if (s.anxiety >= 81)
+        s.anxiety -= 1;
+    else if (s.anxiety <= 54)
+        s.anxiety += 1;
     s.terrified = s.anxiety >= 76 && s.dopamin + s.endorfin >= 35;
     s.tired = static_cast<float>(s.energy) < static_cast<float>(s.energyMax) * 0.33f;
-    int bounded = s.melatonin < 1 ? 1 : (s.melatonin > s.melatoninMax ? s.melatoninMax : s.melatonin);
+    int bounded =
+        s.melatonin < 1 ? 1 : (s.melatonin > s.melatoninMax ? s.melatoninMax : s.melatonin);
     s.melatonin = bounded + 1;
     s.sleepy = bounded >= 32 && bounded <= 58;
     if (s.sleepy) s.energy -= 1;
@@ -187,11 +190,24 @@ struct PlainState {
     s.seed ^= s.seed << 17;
     s.infection = static_cast<int>(1 + s.seed % 999999);
     // The status evaluation: each condition against its once-only flag.
-    const bool conditions[16] = {s.thirsty, s.ache,  s.happy,     s.bored,      s.nervous,
-                                 s.depressed, s.terrified, s.tired, s.sleepy,  s.hungry,
-                                 s.counters[0] >= 20, s.counters[1] >= 20, s.counters[2] >= 20,
-                                 s.counters[3] >= 20, s.counters[4] >= 40, s.counters[5] >= 50};
-    for (int i = 0; i < 16; ++i) s.shown[i] = conditions[i];
+    const bool conditions[16] = {s.thirsty,
+                                 s.ache,
+                                 s.happy,
+                                 s.bored,
+                                 s.nervous,
+                                 s.depressed,
+                                 s.terrified,
+                                 s.tired,
+                                 s.sleepy,
+                                 s.hungry,
+                                 s.counters[0] >= 20,
+                                 s.counters[1] >= 20,
+                                 s.counters[2] >= 20,
+                                 s.counters[3] >= 20,
+                                 s.counters[4] >= 40,
+                                 s.counters[5] >= 50};
+    for (int i = 0; i < 16; ++i)
+        s.shown[i] = conditions[i];
 }
 
 // The floor: the same number of passes as BM_CatchUp, each with its log line formatted.
@@ -216,7 +232,12 @@ void BM_CatchUpFloor(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK_TEMPLATE(BM_CatchUp, BoundedLog)->Arg(365)->Arg(40)->Arg(1)->Arg(3650)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CatchUp, BoundedLog)
+    ->Arg(365)
+    ->Arg(40)
+    ->Arg(1)
+    ->Arg(3650)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_CatchUp, DiscardingLog)->Arg(365)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatchUpFloor)->Arg(365)->Arg(3650)->Unit(benchmark::kMillisecond);
 

@@ -1,21 +1,21 @@
 // Decoding and encoding the save files: the 36-record list and a boxed local date-time, both
 // written by BinaryFormatter under Mono, from the fuzz corpus. bench/compare_nrbf.sh sets each
 // figure beside BinaryFormatter's own on the same file.
-#include <benchmark/benchmark.h>
-
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 #include "engine/persistence/nrbf/NrbfGraph.h"
 #include "game/persistence/ActionListCodec.h"
 #include "game/persistence/DateTimeCodec.h"
+
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 namespace {
 
 std::vector<std::uint8_t> CorpusFile(const std::string& name) {
     std::ifstream file(std::string(TEVIK_FUZZ_CORPUS_DIR) + "/nrbf/" + name, std::ios::binary);
-    std::vector<std::uint8_t> read{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> read{std::istreambuf_iterator<char>(file),
+                                   std::istreambuf_iterator<char>()};
     if (read.empty()) throw std::runtime_error(name + " not found");
     return read;
 }
@@ -53,13 +53,15 @@ void BM_EncodeActionList(benchmark::State& state) {
 }
 
 void BM_DecodeDateTime(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(tevik::DateTimeCodec::Decode(DateFile()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tevik::DateTimeCodec::Decode(DateFile()));
     SetBytes(state, DateFile());
 }
 
 void BM_EncodeDateTime(benchmark::State& state) {
     const tevik::DateTime time = tevik::DateTimeCodec::Decode(DateFile());
-    for (auto _ : state) benchmark::DoNotOptimize(tevik::DateTimeCodec::Encode(time));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tevik::DateTimeCodec::Encode(time));
     SetBytes(state, DateFile());
 }
 

@@ -8,7 +8,8 @@ namespace tevik {
 namespace {
 
 std::vector<std::string> Numbered(BoundedLog& log, int count) {
-    for (int i = 0; i < count; ++i) log.Line("line " + std::to_string(i));
+    for (int i = 0; i < count; ++i)
+        log.Line("line " + std::to_string(i));
     return log.TakeLines();
 }
 

@@ -16,7 +16,8 @@ namespace tevik {
 // The pictures of the game's picture folder as textures. SVG pictures are drawn at the size
 // they take on screen in the window's own pixels, once per size, so they stay sharp at any rect
 // and window size; PNG pictures are loaded as stored and scaled. Decoded pixels are freed as
-// soon as they are in a texture. A picture is named by its file name, with or without the extension.
+// soon as they are in a texture. A picture is named by its file name, with or without the
+// extension.
 class PictureLibrary {
 public:
     // Pictures of `folder` for `renderer`; problems go to `log`.

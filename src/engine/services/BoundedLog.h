@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/services/Log.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/services/Log.h"
 
 namespace tevik {
 

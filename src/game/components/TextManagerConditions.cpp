@@ -1,11 +1,10 @@
+#include "engine/scene/Label.h"
+#include "game/components/SameKey.h"
 #include "game/components/TextManager.h"
 
 #include <bit>
 #include <cstdint>
 #include <optional>
-
-#include "engine/scene/Label.h"
-#include "game/components/SameKey.h"
 #include <string_view>
 
 namespace tevik {
@@ -170,8 +169,8 @@ TextManager::Outcome TextManager::OutcomeOf(std::string_view joe) {
 
 // Flattened: the rules make a dozen of these calls at every step, and the calls cost more than
 // the work once a run has seen them.
-[[gnu::flatten]] void TextManager::ApplyCondition(const std::vector<ConditionRow>& table, std::string_view key,
-                                 std::string_view joe) {
+[[gnu::flatten]] void TextManager::ApplyCondition(const std::vector<ConditionRow>& table,
+                                                  std::string_view key, std::string_view joe) {
     if (idleRun.on) return ApplyInIdleRun(table, key, joe);
     if (const ConditionRow* row = FindRow(table, key)) ApplyOutcome(*row, OutcomeOf(joe));
 }
@@ -232,8 +231,8 @@ void TextManager::LineWritten(std::string_view line) {
     for (std::uint64_t slots = idleRun.absentSlots; slots != 0; slots &= slots - 1) {
         const int slot = std::countr_zero(slots);
         RunCondition& seen = idleRun.conditions[static_cast<std::size_t>(slot)];
-        const bool mayBeThisLine = seen.row->hide.drawn.tr ? CanRead(seen.row->hide, line)
-                                                           : seen.absentLine == line;
+        const bool mayBeThisLine =
+            seen.row->hide.drawn.tr ? CanRead(seen.row->hide, line) : seen.absentLine == line;
         if (!mayBeThisLine) continue;
         seen.lineAbsent = false;
         idleRun.absentSlots &= ~(std::uint64_t{1} << slot);

@@ -127,9 +127,9 @@ void TextManager::WriteEndingIn(std::string_view code, bool turkish) {
         // the quarantine included, shows the common end title.
         const std::string_view title =
             code == "4" ? std::string_view(turkish ? "İyileştin" : "You're recovered")
-                        : std::string_view(PickIn(TextPair{&TextManager::endGameTitleTr,
-                                                           &TextManager::endGameTitleEn},
-                                                  turkish));
+                        : std::string_view(PickIn(
+                              TextPair{&TextManager::endGameTitleTr, &TextManager::endGameTitleEn},
+                              turkish));
         SetEndScreenLine("Title", title);
         SetEndScreenLine("Deathcription", PickIn(description, turkish));
         return;

@@ -1,5 +1,5 @@
-#include "game/components/TextManager.h"
 #include "game/components/SameKey.h"
+#include "game/components/TextManager.h"
 
 #include <string_view>
 
@@ -157,9 +157,8 @@ void TextManager::ActionTexts(std::string_view action, std::string_view joe, int
         CreatePop_UP(wordings, title);
 }
 
-const TextManager::ResultOutcome* TextManager::FindResult(std::string_view action,
-                                                          std::string_view joe,
-                                                          const ResultRow*& row) {
+const TextManager::ResultOutcome*
+TextManager::FindResult(std::string_view action, std::string_view joe, const ResultRow*& row) {
     // An idle run asks for killing time's result at every pass, with the same texts.
     RunResult& last = idleRun.lastResult;
     if (idleRun.on && last.action.data() == action.data() && last.action.size() == action.size() &&

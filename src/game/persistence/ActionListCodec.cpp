@@ -1,7 +1,5 @@
 #include "game/persistence/ActionListCodec.h"
 
-#include <algorithm>
-
 #include "engine/persistence/nrbf/NrbfClassName.h"
 #include "engine/persistence/nrbf/NrbfDateTime.h"
 #include "engine/persistence/nrbf/NrbfGraph.h"
@@ -9,6 +7,8 @@
 #include "engine/persistence/nrbf/NrbfMember.h"
 #include "engine/persistence/nrbf/NrbfObjectReader.h"
 #include "engine/persistence/nrbf/NrbfTypeError.h"
+
+#include <algorithm>
 
 namespace tevik {
 namespace {
@@ -120,7 +120,8 @@ std::vector<std::uint8_t> ActionListCodec::Encode(const std::vector<ActionRecord
     NrbfOutGraph graph;
     // The list, its array, and a holder and its kind for each record; five values a holder.
     const std::size_t records = actions.size();
-    graph.Reserve(2 + 2 * records, 3 + 6 * records + static_cast<std::size_t>(std::max(layout.capacity, 0)));
+    graph.Reserve(2 + 2 * records,
+                  3 + 6 * records + static_cast<std::size_t>(std::max(layout.capacity, 0)));
     const Shapes shapes = AddShapes(graph, library);
     const NrbfHandle list = graph.AddClass(shapes.list);
     const NrbfHandle items = graph.AddArray(NrbfTypeRef::Class("ActionHolder", std::string(library)));

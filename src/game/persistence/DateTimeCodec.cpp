@@ -1,12 +1,12 @@
 #include "game/persistence/DateTimeCodec.h"
 
-#include <algorithm>
-
 #include "engine/persistence/nrbf/NrbfDateTime.h"
 #include "engine/persistence/nrbf/NrbfGraph.h"
 #include "engine/persistence/nrbf/NrbfGraphWriter.h"
 #include "engine/persistence/nrbf/NrbfObjectReader.h"
 #include "engine/persistence/nrbf/NrbfTypeError.h"
+
+#include <algorithm>
 
 namespace tevik {
 namespace {
@@ -63,18 +63,21 @@ public:
     bool Holds(std::span<const std::uint8_t> file, std::uint64_t& dateData) const {
         if (file.size() != bytes_.size()) return false;
         const std::size_t valuesEnd = ticksAt_ + 16;
-        if (!std::equal(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(ticksAt_), file.begin()) ||
+        if (!std::equal(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(ticksAt_),
+                        file.begin()) ||
             !std::equal(bytes_.begin() + static_cast<std::ptrdiff_t>(valuesEnd), bytes_.end(),
                         file.begin() + static_cast<std::ptrdiff_t>(valuesEnd)))
             return false;
         dateData = 0;
-        for (std::size_t i = 8; i-- > 0;) dateData = dateData << 8 | file[ticksAt_ + 8 + i];
+        for (std::size_t i = 8; i-- > 0;)
+            dateData = dateData << 8 | file[ticksAt_ + 8 + i];
         return true;
     }
 
 private:
     static void Put(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint64_t value) {
-        for (std::size_t i = 0; i < 8; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+        for (std::size_t i = 0; i < 8; ++i)
+            bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
     }
 
     std::vector<std::uint8_t> bytes_;

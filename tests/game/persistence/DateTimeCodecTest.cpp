@@ -51,8 +51,8 @@ TEST_P(DateTimeRoundTripTest, ReadsBackTicksAndKind) {
 // file through the general reader, which still reads a renamed member.
 TEST_P(DateTimeRoundTripTest, WritesTheGeneralWritersBytes) {
     const DateTime time = GetParam().time;
-    const auto dateData = static_cast<std::uint64_t>(time.Ticks()) |
-                          (static_cast<std::uint64_t>(time.Kind()) << 62);
+    const auto dateData =
+        static_cast<std::uint64_t>(time.Ticks()) | (static_cast<std::uint64_t>(time.Kind()) << 62);
     const auto general = Boxed({{"ticks", NrbfPrimitive::Int64(time.Ticks())},
                                 {"dateData", NrbfPrimitive::UInt64(dateData)}});
     EXPECT_EQ(DateTimeCodec::Encode(time), general);

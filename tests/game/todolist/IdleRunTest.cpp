@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
+#include "MainScreenFixture.h"
 #include "game/components/TextManager.h"
 #include "game/simulation/NewAnatolianStats.h"
-#include "MainScreenFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace tevik::testing {
 namespace {
@@ -42,8 +42,10 @@ struct Game : MainScreenFixture {
     }
     // Everything the passes may leave behind, and where the draws stand.
     nlohmann::json Outcome() {
-        return {{"info", Dump("info")},           {"endscreen", Dump("endscreen")},
-                {"popups", Dump("popups")},       {"character", Dump("character")},
+        return {{"info", Dump("info")},
+                {"endscreen", Dump("endscreen")},
+                {"popups", Dump("popups")},
+                {"character", Dump("character")},
                 {"nextDraw", services.random.Range(0, 1 << 30)}};
     }
 };

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "engine/services/AudioOutput.h"
 #include "engine/services/BoundedLog.h"
 #include "engine/services/DataFolder.h"
@@ -13,10 +10,14 @@
 #include "engine/services/SettableClock.h"
 #include "engine/services/SystemLanguage.h"
 
+#include <memory>
+#include <string>
+
 namespace tevik {
 
 // The services of a run without a window: a clock that moves only when told, scripted random
-// draws, the newest and oldest log lines and notifications, no sound, and real save files in a folder.
+// draws, the newest and oldest log lines and notifications, no sound, and real save files in a
+// folder.
 class HeadlessServices {
 public:
     HeadlessServices(const std::string& dataDir, const std::string& languageCode);

@@ -149,7 +149,8 @@ nlohmann::json ScriptRunner::DumpOwn(const std::string& name) {
     if (name == "clock") return DateTimeJson(services_.Clock().Now());
     if (name == "log") {
         nlohmann::json fresh = nlohmann::json::array();
-        for (std::string& line : services_.Log().TakeLines()) fresh.push_back(std::move(line));
+        for (std::string& line : services_.Log().TakeLines())
+            fresh.push_back(std::move(line));
         return fresh;
     }
     const auto& scheduled = services_.Notifications().Scheduled();

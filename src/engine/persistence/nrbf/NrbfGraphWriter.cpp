@@ -37,10 +37,13 @@ NrbfGraphWriter::NrbfGraphWriter(const NrbfOutGraph& graph)
     pending_.reserve(graph.ObjectCount());
     // Grouped by a counting sort: count each object's values, then place each after the
     // values of the objects before it, keeping the order they were added in.
-    for (const NrbfOutGraph::Added& added : graph.AddedValues()) ++valueStart_[added.object + 1];
-    for (std::size_t i = 1; i < valueStart_.size(); ++i) valueStart_[i] += valueStart_[i - 1];
+    for (const NrbfOutGraph::Added& added : graph.AddedValues())
+        ++valueStart_[added.object + 1];
+    for (std::size_t i = 1; i < valueStart_.size(); ++i)
+        valueStart_[i] += valueStart_[i - 1];
     std::vector<std::size_t> next(valueStart_.begin(), valueStart_.end() - 1);
-    for (const NrbfOutGraph::Added& added : graph.AddedValues()) values_[next[added.object]++] = &added.value;
+    for (const NrbfOutGraph::Added& added : graph.AddedValues())
+        values_[next[added.object]++] = &added.value;
 }
 
 std::span<const NrbfOutValue* const> NrbfGraphWriter::ValuesOf(NrbfHandle handle) const {
@@ -66,13 +69,15 @@ void NrbfGraphWriter::WriteClass(NrbfHandle handle, std::int32_t id) {
         out_.ClassWithMembersAndTypes(id, layout);
         metadata = id;
     }
-    for (const NrbfOutValue* value : ValuesOf(handle)) WriteValue(*value);
+    for (const NrbfOutValue* value : ValuesOf(handle))
+        WriteValue(*value);
 }
 
 // Elements in order, each run of nulls collapsed into one null record.
 void NrbfGraphWriter::WriteArray(NrbfHandle handle, std::int32_t id) {
     const auto values = ValuesOf(handle);
-    out_.Array(id, static_cast<std::int32_t>(values.size()), TypeFor(graph_.At(handle).elementType));
+    out_.Array(id, static_cast<std::int32_t>(values.size()),
+               TypeFor(graph_.At(handle).elementType));
     std::int32_t nulls = 0;
     for (const NrbfOutValue* value : values) {
         if (std::holds_alternative<NrbfNull>(*value)) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/persistence/nrbf/NrbfOutGraph.h"
+#include "engine/persistence/nrbf/NrbfTextIds.h"
+#include "engine/persistence/nrbf/NrbfWriter.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -7,10 +11,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/persistence/nrbf/NrbfOutGraph.h"
-#include "engine/persistence/nrbf/NrbfTextIds.h"
-#include "engine/persistence/nrbf/NrbfWriter.h"
 
 namespace tevik {
 

@@ -41,7 +41,8 @@ private:
     // FNV-1a: short texts, few of them, so a simple hash does.
     static std::size_t Hash(std::string_view text) {
         std::uint64_t hash = 14695981039346656037u;
-        for (const char c : text) hash = (hash ^ static_cast<std::uint8_t>(c)) * 1099511628211u;
+        for (const char c : text)
+            hash = (hash ^ static_cast<std::uint8_t>(c)) * 1099511628211u;
         return static_cast<std::size_t>(hash);
     }
 

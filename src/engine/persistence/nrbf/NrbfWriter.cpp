@@ -1,11 +1,11 @@
 #include "engine/persistence/nrbf/NrbfWriter.h"
 
+#include "engine/persistence/nrbf/NrbfRecordType.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
-
-#include "engine/persistence/nrbf/NrbfRecordType.h"
 
 namespace tevik {
 namespace {
@@ -116,7 +116,8 @@ void NrbfWriter::Unsigned(std::uint64_t value, std::size_t size) {
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(at, &value, size);
     } else {
-        for (std::size_t i = 0; i < size; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+        for (std::size_t i = 0; i < size; ++i)
+            at[i] = static_cast<std::uint8_t>(value >> (8 * i));
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/persistence/nrbf/NrbfClassLayout.h"
+#include "engine/persistence/nrbf/NrbfMemberType.h"
+#include "engine/persistence/nrbf/NrbfPrimitive.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "engine/persistence/nrbf/NrbfClassLayout.h"
-#include "engine/persistence/nrbf/NrbfMemberType.h"
-#include "engine/persistence/nrbf/NrbfPrimitive.h"
 
 namespace tevik {
 
