@@ -50,9 +50,11 @@ public static class Peer {
         case "read-list": ReadList(args[1]); return 0;
         case "read-date": ReadDate(args[1]); return 0;
         case "bench-decode": BenchDecode(args[1], int.Parse(args[2])); return 0;
+        case "bench-encode": BenchEncode(args[1], int.Parse(args[2])); return 0;
         }
         Console.Error.WriteLine("usage: write-list OUT N [CAPACITY] | write-date OUT TICKS KIND | " +
-                                "read-list IN | read-date IN | bench-decode IN ITERATIONS");
+                                "read-list IN | read-date IN | bench-decode IN ITERATIONS | " +
+                                "bench-encode IN ITERATIONS");
         return 2;
     }
 
@@ -125,6 +127,17 @@ public static class Peer {
         for (int i = 0; i < Math.Min(iterations, 100); ++i) formatter.Deserialize(new MemoryStream(bytes));
         var clock = Stopwatch.StartNew();
         for (int i = 0; i < iterations; ++i) formatter.Deserialize(new MemoryStream(bytes));
+        clock.Stop();
+        Console.WriteLine((clock.Elapsed.TotalSeconds / iterations).ToString("R"));
+    }
+
+    // Writes what the file holds again and again, each time into a fresh stream.
+    static void BenchEncode(string path, int iterations) {
+        object graph = Load(path);
+        var formatter = new BinaryFormatter();
+        for (int i = 0; i < Math.Min(iterations, 100); ++i) formatter.Serialize(new MemoryStream(), graph);
+        var clock = Stopwatch.StartNew();
+        for (int i = 0; i < iterations; ++i) formatter.Serialize(new MemoryStream(), graph);
         clock.Stop();
         Console.WriteLine((clock.Elapsed.TotalSeconds / iterations).ToString("R"));
     }

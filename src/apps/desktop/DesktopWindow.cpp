@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tevik {
 
@@ -16,6 +17,13 @@ int StartingHeight() {
     const int preferred = DesktopWindow::kLogicalHeight / 2;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return preferred;
     return std::min(preferred, usable.h * 9 / 10);
+}
+
+// The software renderer draws into the window's surface, which SDL would otherwise keep in a
+// GL texture: with no GPU that brings in a software GL with a thread per core and some 90 MB.
+// The window system's own shared-memory image does the same job.
+void DrawWithoutGl() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 [[noreturn]] void Fail(const char* what) {
@@ -39,14 +47,20 @@ DesktopWindow::DesktopWindow(const char* title) {
     CreateRenderer();
 }
 
-// Makes the renderer, on the GPU with vsync when there is one.
+// Makes the renderer, on the GPU with vsync when there is one, or the one SDL_RENDER_DRIVER
+// names. Asking for an accelerated renderer would pass over a named software one.
 void DesktopWindow::CreateRenderer() {
     // Pictures and text are drawn at logical size and scaled down into the window; smooth
     // filtering keeps them from shimmering.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (named && std::string_view(named) == "software") DrawWithoutGl();
+    renderer_ = SDL_CreateRenderer(
+        window_, -1, named ? 0u : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) {
+        DrawWithoutGl();
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

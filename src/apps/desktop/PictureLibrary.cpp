@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace tevik {
@@ -70,12 +72,27 @@ SDL_Texture* PictureLibrary::Find(const std::string& name, int width, int height
     if (unusable_.contains(name)) return nullptr;
     const std::string& path = PathOf(name);
     if (path.empty()) return Refuse(name, "no such picture in " + folder_);
-    // Stored pictures have one texture whatever the size they are drawn at.
-    const Key key = IsSvg(path) ? Key{name, width, height} : Key{name, 0, 0};
+    // Stored pictures have one texture whatever the size they are drawn at; drawn ones are
+    // drawn at the pixels they cover in the window.
+    const Key key = IsSvg(path) ? PixelKey(name, width, height) : Key{name, 0, 0};
     if (SDL_Texture** kept = textures_.Find(key)) return *kept;
-    SDL_Texture* texture = Load(path, width, height);
+    SDL_Texture* texture = Load(path, key.width, key.height);
     if (!texture) return Refuse(name, std::string("cannot read ") + path + ": " + IMG_GetError());
     return textures_.Keep(key, texture);
+}
+
+// A picture drawn `width` x `height` logical pixels covers that times the renderer's scale in
+// the window's own pixels: a window at half the logical screen needs a quarter of the pixels,
+// and drawing more only to have the renderer shrink them costs time and memory for nothing.
+PictureLibrary::Key PictureLibrary::PixelKey(const std::string& name, int width, int height) const {
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const auto pixels = [](int logical, float scale) {
+        if (logical <= 0 || !(scale > 0.0f)) return logical;
+        return std::max(1, static_cast<int>(std::ceil(static_cast<float>(logical) * scale)));
+    };
+    return Key{name, pixels(width, scaleX), pixels(height, scaleY)};
 }
 
 // The file of a picture name, looked up once.

@@ -14,8 +14,10 @@ struct SDL_Texture;
 namespace tevik {
 
 // The pictures of the game's picture folder as textures. SVG pictures are drawn at the size
-// they take on screen, so they stay sharp at any rect; PNG pictures are loaded as stored and
-// scaled. A picture is named by its file name, with or without the extension.
+// they take on screen in the window's own pixels, once per size, so they stay sharp at any rect
+// and window size; PNG pictures are loaded as stored and scaled. Decoded pixels are freed as
+// soon as they are in a texture. A picture is named by its file name, with or without the
+// extension.
 class PictureLibrary {
 public:
     // Pictures of `folder` for `renderer`; problems go to `log`.
@@ -45,6 +47,7 @@ private:
         }
     };
 
+    Key PixelKey(const std::string& name, int width, int height) const;
     const std::string& PathOf(const std::string& name);
     std::string Locate(const std::string& name) const;
     SDL_Texture* Load(const std::string& path, int width, int height);

@@ -33,6 +33,7 @@ float MemoryPreferenceStore::GetFloat(const std::string& key, float defaultValue
 void MemoryPreferenceStore::SetInt(const std::string& key, int value) {
     const auto found = entries_.find(key);
     if (found != entries_.end() && SameValue(found->second, value)) return;
+    absentKnown_ = false;
     entries_[key] = value;
     Changed();
 }
@@ -40,16 +41,36 @@ void MemoryPreferenceStore::SetInt(const std::string& key, int value) {
 void MemoryPreferenceStore::SetFloat(const std::string& key, float value) {
     const auto found = entries_.find(key);
     if (found != entries_.end() && SameValue(found->second, value)) return;
+    absentKnown_ = false;
     entries_[key] = value;
     Changed();
 }
 
 bool MemoryPreferenceStore::HasKey(const std::string& key) const {
-    return entries_.contains(key);
+    if (KnownAbsent(key)) return false;
+    if (entries_.contains(key)) return true;
+    knownAbsent_ = key;
+    absentKnown_ = true;
+    return false;
+}
+
+bool MemoryPreferenceStore::KnownAbsent(const std::string& key) const {
+    return absentKnown_ && knownAbsent_ == key;
 }
 
 void MemoryPreferenceStore::DeleteKey(const std::string& key) {
-    if (entries_.erase(key) != 0) Changed();
+    if (KnownAbsent(key)) return;
+    // One search: erase by key would look for the range of equal keys, a second walk.
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        knownAbsent_ = key;
+        absentKnown_ = true;
+        return;
+    }
+    entries_.erase(found);
+    Changed();
+    knownAbsent_ = key;
+    absentKnown_ = true;
 }
 
 void MemoryPreferenceStore::DeleteAll() {

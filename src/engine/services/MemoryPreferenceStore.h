@@ -27,10 +27,20 @@ public:
 protected:
     // Called after every change; the XML store marks itself dirty here.
     virtual void Changed() {}
-    void Replace(std::map<std::string, Value> entries) { entries_ = std::move(entries); }
+    void Replace(std::map<std::string, Value> entries) {
+        entries_ = std::move(entries);
+        absentKnown_ = false;
+    }
 
 private:
+    // True when the key is known to be absent without searching.
+    bool KnownAbsent(const std::string& key) const;
+
     std::map<std::string, Value> entries_;
+    // The last key looked for and not found, until anything is added: once a game has ended,
+    // every later step asks again for the same missing "Started" key.
+    mutable std::string knownAbsent_;
+    mutable bool absentKnown_ = false;
 };
 
 } // namespace tevik

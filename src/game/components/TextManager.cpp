@@ -10,7 +10,11 @@ bool TextManager::Turkish() {
 }
 
 const std::string& TextManager::Pick(TextPair pair) const {
-    return Turkish() ? this->*pair.tr : this->*pair.en;
+    return PickIn(pair, Turkish());
+}
+
+const std::string& TextManager::PickIn(TextPair pair, bool turkish) const {
+    return turkish ? this->*pair.tr : this->*pair.en;
 }
 
 const TextManager::Texts& TextManager::Pick(ListPair pair) const {

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneFile.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -297,6 +299,26 @@ public:
     // Writes the seventeen summary lines of the end screen from the character's counters.
     void EndGameTexts();
 
+    // A run of idle passes, during which only the passes touch these texts: nothing else writes
+    // the info page, changes its slots or the catalogue, or reads the end screen. A long absence
+    // is thousands of passes of the same few conditions, so during a run:
+    // - the end screen's writes are only noted (the counters, the end code and the language of
+    //   that moment): past the quarantine every pass ends the game again, and the release
+    //   writes the last of them once, in the order they came;
+    // - the slots are searched for their labels once, at the start;
+    // - a line found not to be on the page is not looked for again until the same line is
+    //   written there (a drawn wording is still drawn, so the draws stay the same).
+    class IdleRun {
+    public:
+        explicit IdleRun(TextManager* texts);
+        ~IdleRun();
+        IdleRun(const IdleRun&) = delete;
+        IdleRun& operator=(const IdleRun&) = delete;
+
+    private:
+        TextManager* texts_;
+    };
+
 private:
     // The Tr and En members of one text, and of one list of wordings.
     struct TextPair {
@@ -341,7 +363,8 @@ private:
     // The eight organs and hormones of the brain panel.
     static const std::vector<BrainRow>& BrainTable();
     // The seventeen lines of the end screen's summary.
-    static const std::vector<SummaryRow>& SummaryTable();
+    static constexpr std::size_t kSummaryLines = 17;
+    static const std::array<SummaryRow, kSummaryLines>& SummaryTable();
 
     // Gives every field with a construction default its default wording.
     void AssignDefaults();
@@ -373,8 +396,89 @@ private:
     // Runs the effect of `joe` for the row of `key` in a condition table.
     void ApplyCondition(const std::vector<ConditionRow>& table, std::string_view key,
                         std::string_view joe);
-    // Fills the end screen's title and description for an end code.
+    // What the summary shows: each row's counter and the language, read at one moment.
+    struct SummaryNote {
+        std::array<int, kSummaryLines> counts{};
+        bool turkish = false;
+    };
+    // An end code and the language it was given in.
+    struct EndingNote {
+        std::string code;
+        bool turkish = false;
+    };
+    // The end screen's writes noted during an idle run; the one noted last comes last.
+    struct EndScreenNotes {
+        std::optional<SummaryNote> summary;
+        std::optional<EndingNote> ending;
+        bool endingLast = false;
+    };
+    // What an outcome key asks of a condition row.
+    enum class Outcome : unsigned char { popUp, show, hide, none };
+    // A condition call seen during an idle run: the key and outcome texts it came with (which
+    // do not change during the run), the row the key names, and whether the row's line is known
+    // to be off the info page.
+    struct RunCondition {
+        const std::vector<ConditionRow>* table = nullptr;
+        std::string_view key;
+        std::string_view joe;
+        const ConditionRow* row = nullptr;
+        Outcome outcome = Outcome::none;
+        bool lineAbsent = false;
+        // The line last looked for, when the row's line is not drawn.
+        std::string_view absentLine;
+    };
+    // The last action result an idle run looked up, by the texts' addresses.
+    struct RunResult {
+        std::string_view action;
+        std::string_view joe;
+        const ResultRow* row = nullptr;
+        const ResultOutcome* outcome = nullptr;
+    };
+    // What an idle run keeps: the end screen's notes, the last result looked up and the
+    // condition calls it has seen, in a few slots found from the texts' addresses (a clash
+    // only costs a search).
+    struct IdleRunState {
+        bool on = false;
+        EndScreenNotes endScreen;
+        RunResult lastResult;
+        std::array<RunCondition, 64> conditions{};
+        // One bit for each slot of `conditions` whose line is known to be off the page.
+        std::uint64_t absentSlots = 0;
+    };
+
+    // The member of a pair for the given language.
+    const std::string& PickIn(TextPair pair, bool turkish) const;
+    // Notes the summary as the character's counters and the language flag give it now.
+    void NoteSummary(SummaryNote& note) const;
+    // Writes the seventeen summary lines as noted.
+    void WriteSummary(const SummaryNote& note);
+    // Fills the end screen's title and description for an end code, now or when the hold ends.
     void WriteEnding(std::string_view code);
+    void WriteEndingIn(std::string_view code, bool turkish);
+    // Starts an idle run, and ends it writing what it noted for the end screen.
+    void BeginIdleRun();
+    void EndIdleRun();
+    // Forgets that the idle run knew this line to be off the page.
+    void LineWritten(std::string_view line);
+    // Clears the first slot showing the line; false when none does.
+    bool ClearInfoLine(std::string_view infoString);
+    // The outcome `joe` of the action's result row, and that row; nullptr when there is none.
+    const ResultOutcome* FindResult(std::string_view action, std::string_view joe,
+                                    const ResultRow*& row);
+    // The row of `key` in a condition table, or nullptr.
+    static const ConditionRow* FindRow(const std::vector<ConditionRow>& table,
+                                       std::string_view key);
+    static Outcome OutcomeOf(std::string_view joe);
+    // Does what the outcome asks of the row.
+    void ApplyOutcome(const ConditionRow& row, Outcome outcome);
+    // The same during an idle run, where the row of a call is found once, and a line known to be
+    // off the page is not looked for again (its wording is still drawn).
+    void ApplyInIdleRun(const std::vector<ConditionRow>& table, std::string_view key,
+                        std::string_view joe);
+    // True when `text` is a line that `line` can give in the language of this moment.
+    bool CanRead(const InfoLine& line, std::string_view text) const;
+    // True when some info-page slot shows a line that `line` can give.
+    bool OnPage(const InfoLine& line);
     // Fills every holder of the brain panel at one depth of research.
     void WriteBrain(TextPair BrainRow::*depth);
     // Writes one of the end screen's two lines, found by the child's name.
@@ -385,6 +489,8 @@ private:
     // True when the line already reads the number, the space if spaced, and the words.
     static bool SummaryLineReads(std::string_view line, std::string_view number, bool spaced,
                                  std::string_view words);
+
+    IdleRunState idleRun;
 
     // The slot list SlotLabels last searched, and what it found.
     std::vector<GameObject*> labelledSlots;

@@ -26,8 +26,8 @@ struct TextManager::SummaryRow {
 #define TEVIK_TIMES(label, counter, stem) TEVIK_LINE(label, counter, false, stem)
 // clang-format on
 
-const std::vector<TextManager::SummaryRow>& TextManager::SummaryTable() {
-    static const std::vector<SummaryRow> table{
+const std::array<TextManager::SummaryRow, TextManager::kSummaryLines>& TextManager::SummaryTable() {
+    static const std::array<SummaryRow, kSummaryLines> table{{
         TEVIK_HOURS(hadMusicText, hadMusic, endHadMusic),
         TEVIK_HOURS(hadPlayText, hadPlay, endHadPlay),
         TEVIK_HOURS(hadReadText, hadRead, endHadRead),
@@ -45,7 +45,7 @@ const std::vector<TextManager::SummaryRow>& TextManager::SummaryTable() {
         TEVIK_HOURS(hadTelevisionNews, hadTelevisionNews, endHadTelevisionNews),
         TEVIK_HOURS(hadSocialMediaNews, hadSocialMediaNews, endHadSocialMediaNews),
         TEVIK_HOURS(hadInternetNews, hadInternetNews, endHadInternetNews),
-    };
+    }};
     return table;
 }
 
@@ -55,12 +55,32 @@ const std::vector<TextManager::SummaryRow>& TextManager::SummaryTable() {
 
 void TextManager::EndGameTexts() {
     if (!anatolianStats) return;
-    for (const auto& row : SummaryTable()) {
-        Label* label = this->*row.label;
+    if (!idleRun.on) {
+        SummaryNote note;
+        NoteSummary(note);
+        return WriteSummary(note);
+    }
+    EndScreenNotes& notes = idleRun.endScreen;
+    NoteSummary(notes.summary ? *notes.summary : notes.summary.emplace());
+    notes.endingLast = false;
+}
+
+void TextManager::NoteSummary(SummaryNote& note) const {
+    note.turkish = Turkish();
+    const auto& table = SummaryTable();
+    for (std::size_t row = 0; row < kSummaryLines; ++row)
+        note.counts[row] = anatolianStats->*table[row].counter;
+}
+
+void TextManager::WriteSummary(const SummaryNote& note) {
+    for (std::size_t row = 0; row < kSummaryLines; ++row) {
+        const SummaryRow& line = SummaryTable()[row];
+        Label* label = this->*line.label;
         if (!label) continue;
-        const int count = anatolianStats->*row.counter;
+        const int count = note.counts[row];
         // Count texts carry no leading space of their own, so they follow the digits directly.
-        WriteSummaryLine(label->text, row.hours ? count / 2 : count, row.hours, Pick(row.text));
+        WriteSummaryLine(label->text, line.hours ? count / 2 : count, line.hours,
+                         PickIn(line.text, note.turkish));
     }
 }
 
@@ -86,6 +106,15 @@ bool TextManager::SummaryLineReads(std::string_view line, std::string_view numbe
 }
 
 void TextManager::WriteEnding(std::string_view code) {
+    if (!idleRun.on) return WriteEndingIn(code, Turkish());
+    EndScreenNotes& notes = idleRun.endScreen;
+    if (!notes.ending) notes.ending.emplace();
+    notes.ending->code = code;
+    notes.ending->turkish = Turkish();
+    notes.endingLast = true;
+}
+
+void TextManager::WriteEndingIn(std::string_view code, bool turkish) {
     static const std::pair<const char*, TextPair> descriptions[] = {
         {"1", {&TextManager::deathTitle1Tr, &TextManager::deathTitle1En}},
         {"2", {&TextManager::deathTitle2Tr, &TextManager::deathTitle2En}},
@@ -97,11 +126,12 @@ void TextManager::WriteEnding(std::string_view code) {
         // Only getting over the infection has a title of its own; every other end, surviving
         // the quarantine included, shows the common end title.
         const std::string_view title =
-            code == "4" ? std::string_view(Pick("İyileştin", "You're recovered"))
-                        : std::string_view(Pick(TextPair{&TextManager::endGameTitleTr,
-                                                         &TextManager::endGameTitleEn}));
+            code == "4" ? std::string_view(turkish ? "İyileştin" : "You're recovered")
+                        : std::string_view(PickIn(
+                              TextPair{&TextManager::endGameTitleTr, &TextManager::endGameTitleEn},
+                              turkish));
         SetEndScreenLine("Title", title);
-        SetEndScreenLine("Deathcription", Pick(description));
+        SetEndScreenLine("Deathcription", PickIn(description, turkish));
         return;
     }
 }

@@ -150,7 +150,7 @@ void TextManager::WriteCaption(GameObject& popUp) {
 }
 
 const std::vector<Label*>& TextManager::SlotLabels() {
-    if (labelledSlots != infoSlots) {
+    if (!idleRun.on && labelledSlots != infoSlots) {
         slotLabels.clear();
         for (GameObject* slot : infoSlots)
             slotLabels.push_back(LabelIn(slot));
@@ -163,18 +163,24 @@ void TextManager::ShowOnInfo(std::string_view infoString) {
     for (Label* line : SlotLabels()) {
         if (line && line->text.empty()) {
             line->text = infoString;
+            if (idleRun.on) LineWritten(infoString);
             return;
         }
     }
 }
 
 void TextManager::HideOnInfo(std::string_view infoString) {
+    ClearInfoLine(infoString);
+}
+
+bool TextManager::ClearInfoLine(std::string_view infoString) {
     for (Label* line : SlotLabels()) {
         if (line && line->text == infoString) {
             line->text.clear();
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void TextManager::Testing() {

@@ -1,3 +1,4 @@
+#include "game/components/SameKey.h"
 #include "game/components/TextManager.h"
 
 #include <string_view>
@@ -145,20 +146,40 @@ const std::vector<TextManager::ResultRow>& TextManager::ResultTable() {
 
 void TextManager::ActionTexts(std::string_view action, std::string_view joe, int energy,
                               int physicalHealth, int mentalHealth, int knowledge) {
-    for (const auto& row : ResultTable()) {
-        if (row.action != action) continue;
-        for (const auto& outcome : row.outcomes) {
-            if (outcome.key != joe) continue;
-            const Texts& wordings = Pick(outcome.texts);
-            const std::string& title = Pick(row.title);
-            if (outcome.withValues)
-                CreatePop_UP(wordings, title, energy, physicalHealth, mentalHealth, knowledge);
-            else
-                CreatePop_UP(wordings, title);
-            return;
-        }
-        return;
+    const ResultRow* row = nullptr;
+    const ResultOutcome* outcome = FindResult(action, joe, row);
+    if (!outcome) return;
+    const Texts& wordings = Pick(outcome->texts);
+    const std::string& title = Pick(row->title);
+    if (outcome->withValues)
+        CreatePop_UP(wordings, title, energy, physicalHealth, mentalHealth, knowledge);
+    else
+        CreatePop_UP(wordings, title);
+}
+
+const TextManager::ResultOutcome*
+TextManager::FindResult(std::string_view action, std::string_view joe, const ResultRow*& row) {
+    // An idle run asks for killing time's result at every pass, with the same texts.
+    RunResult& last = idleRun.lastResult;
+    if (idleRun.on && last.action.data() == action.data() && last.action.size() == action.size() &&
+        last.joe.data() == joe.data() && last.joe.size() == joe.size()) {
+        row = last.row;
+        return last.outcome;
     }
+    const ResultOutcome* found = nullptr;
+    row = nullptr;
+    for (const auto& candidate : ResultTable()) {
+        if (!SameKey(candidate.action, action)) continue;
+        for (const auto& outcome : candidate.outcomes) {
+            if (!SameKey(outcome.key, joe)) continue;
+            row = &candidate;
+            found = &outcome;
+            break;
+        }
+        break;
+    }
+    if (idleRun.on) last = RunResult{action, joe, row, found};
+    return found;
 }
 
 } // namespace tevik

@@ -8,6 +8,8 @@
 #include "engine/persistence/nrbf/NrbfObjectReader.h"
 #include "engine/persistence/nrbf/NrbfTypeError.h"
 
+#include <algorithm>
+
 namespace tevik {
 namespace {
 
@@ -116,6 +118,10 @@ std::vector<std::uint8_t> ActionListCodec::Encode(const std::vector<ActionRecord
 std::vector<std::uint8_t> ActionListCodec::Encode(const std::vector<ActionRecordData>& actions,
                                                   ActionListLayout layout, std::string_view library) {
     NrbfOutGraph graph;
+    // The list, its array, and a holder and its kind for each record; five values a holder.
+    const std::size_t records = actions.size();
+    graph.Reserve(2 + 2 * records,
+                  3 + 6 * records + static_cast<std::size_t>(std::max(layout.capacity, 0)));
     const Shapes shapes = AddShapes(graph, library);
     const NrbfHandle list = graph.AddClass(shapes.list);
     const NrbfHandle items = graph.AddArray(NrbfTypeRef::Class("ActionHolder", std::string(library)));

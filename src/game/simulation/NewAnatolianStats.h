@@ -257,7 +257,7 @@ private:
     struct StockGood;
     // One of the five organs: its health, maximum, critical flag, text key and pop-up flag.
     struct Organ {
-        const char* key;
+        std::string_view key;
         int NewAnatolianStats::*health;
         int NewAnatolianStats::*maximum;
         bool NewAnatolianStats::*critical;

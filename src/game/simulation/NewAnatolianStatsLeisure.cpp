@@ -10,7 +10,7 @@ using S = NewAnatolianStats;
 // the level-two effects and the counter. A pastime without `fails` can never fail and leaves
 // `isFailed` alone.
 struct NewAnatolianStats::Pastime {
-    const char* key = nullptr;
+    std::string_view key;
     bool (*fails)(const S&) = nullptr;
     void (*always)(S&) = nullptr;
     bool S::*levelOne = nullptr;

@@ -17,7 +17,7 @@ using S = NewAnatolianStats;
 struct AddictionLine {
     int S::*counter;
     int limit;
-    const char* key;
+    std::string_view key;
     bool S::*shown;
 };
 

@@ -119,17 +119,22 @@ void ToDoManager::FillIdleTime() {
     WriteLog(ShortestText(away));
     const int wholeMinutes = WholeMinutes(away);
     const int passes = wholeMinutes / actionMinutes;
+    RunIdlePasses(passes);
+    auto idle = std::make_shared<ActionHolder>();
+    idle->actualAction = Actions::kt2KillingTime;
+    idle->finishTime = now.AddMinutes(wholeMinutes % kIdleRemainderMinutes);
+    List().push_back(idle);
+    lastEventTime = idle->finishTime.AddMinutes(-actionMinutes);
+}
+
+void ToDoManager::RunIdlePasses(int passes) {
+    const TextManager::IdleRun run(anatolianStats->textManager);
     std::array<char, 32> line;
     for (int pass = 0; pass < passes; ++pass) {
         anatolianStats->killingTime();
         anatolianStats->checkStates();
         WriteLog(PassLine(line, pass));
     }
-    auto idle = std::make_shared<ActionHolder>();
-    idle->actualAction = Actions::kt2KillingTime;
-    idle->finishTime = now.AddMinutes(wholeMinutes % kIdleRemainderMinutes);
-    List().push_back(idle);
-    lastEventTime = idle->finishTime.AddMinutes(-actionMinutes);
 }
 
 void ToDoManager::ShowMask(bool wearing) {

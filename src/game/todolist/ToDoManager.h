@@ -200,6 +200,8 @@ private:
     bool CatchUp();
     // Fills the time since the last event with idle passes and schedules the next idle action.
     void FillIdleTime();
+    // The idle passes themselves: killing time and one step each, with the log line of each.
+    void RunIdlePasses(int passes);
     // Shows the mask stock and the mask state; `wearing` is whether the mask stays on.
     void ShowMask(bool wearing);
     // Sets the list title, info page and sleep labels for the current language.

@@ -46,6 +46,23 @@ TEST_P(DateTimeRoundTripTest, ReadsBackTicksAndKind) {
     EXPECT_EQ(read.Kind(), GetParam().time.Kind());
 }
 
+// The codec writes and reads a fixed image of the stream; it must be the general writer's stream
+// for the same members, byte for byte, and one byte changed outside the members must send the
+// file through the general reader, which still reads a renamed member.
+TEST_P(DateTimeRoundTripTest, WritesTheGeneralWritersBytes) {
+    const DateTime time = GetParam().time;
+    const auto dateData =
+        static_cast<std::uint64_t>(time.Ticks()) | (static_cast<std::uint64_t>(time.Kind()) << 62);
+    const auto general = Boxed({{"ticks", NrbfPrimitive::Int64(time.Ticks())},
+                                {"dateData", NrbfPrimitive::UInt64(dateData)}});
+    EXPECT_EQ(DateTimeCodec::Encode(time), general);
+
+    const auto renamed = Boxed({{"ticks", NrbfPrimitive::Int64(time.Ticks())},
+                                {"dateDatb", NrbfPrimitive::UInt64(dateData)}});
+    EXPECT_EQ(DateTimeCodec::Decode(renamed).Ticks(), time.Ticks()) << "read by its ticks";
+    EXPECT_EQ(DateTimeCodec::Decode(renamed).Kind(), DateTimeKind::Unspecified);
+}
+
 INSTANTIATE_TEST_SUITE_P(Times, DateTimeRoundTripTest, testing::ValuesIn(timeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

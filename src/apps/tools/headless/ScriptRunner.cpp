@@ -192,10 +192,9 @@ nlohmann::json ScriptRunner::DumpOwn(const std::string& name) {
     if (name == "draws") return DrawsJson(services_.Random());
     if (name == "volume") return services_.Audio().Volume();
     if (name == "log") {
-        const auto& lines = services_.Log().Lines();
         nlohmann::json fresh = nlohmann::json::array();
-        for (std::size_t i = logShown_; i < lines.size(); ++i) fresh.push_back(lines[i]);
-        logShown_ = lines.size();
+        for (std::string& line : services_.Log().TakeLines())
+            fresh.push_back(std::move(line));
         return fresh;
     }
     const auto& scheduled = services_.Notifications().Scheduled();

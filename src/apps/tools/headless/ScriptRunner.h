@@ -45,7 +45,6 @@ private:
     GameSetup& game_;
     std::ostream& out_;
     int line_ = 0;
-    std::size_t logShown_ = 0;
     bool headerOpen_ = true; // no step but "language" and "data" has run yet
 };
 

@@ -2,28 +2,35 @@
 
 namespace tevik {
 
+void NrbfOutGraph::Reserve(std::size_t objects, std::size_t values) {
+    objects_.reserve(objects);
+    added_.reserve(values);
+}
+
 std::size_t NrbfOutGraph::AddShape(NrbfShape shape) {
     shapes_.push_back(std::move(shape));
     return shapes_.size() - 1;
 }
 
 NrbfHandle NrbfOutGraph::AddClass(std::size_t shape) {
-    objects_.push_back({false, false, shape, {}, {}});
-    return {objects_.size() - 1};
+    return AddObject({false, false, shape, {}});
 }
 
 NrbfHandle NrbfOutGraph::AddValue(std::size_t shape) {
-    objects_.push_back({false, true, shape, {}, {}});
-    return {objects_.size() - 1};
+    return AddObject({false, true, shape, {}});
 }
 
 NrbfHandle NrbfOutGraph::AddArray(NrbfTypeRef elementType) {
-    objects_.push_back({true, false, 0, std::move(elementType), {}});
+    return AddObject({true, false, 0, std::move(elementType)});
+}
+
+NrbfHandle NrbfOutGraph::AddObject(Object object) {
+    objects_.push_back(std::move(object));
     return {objects_.size() - 1};
 }
 
 void NrbfOutGraph::Add(NrbfHandle object, NrbfOutValue value) {
-    objects_[object.index].values.push_back(std::move(value));
+    added_.push_back({object.index, std::move(value)});
 }
 
 } // namespace tevik

@@ -29,9 +29,17 @@ public:
         bool isValue = false;
         std::size_t shape = 0;
         NrbfTypeRef elementType;
-        std::vector<NrbfOutValue> values;
+    };
+    // A member or element value and the object it was added to. All values live in one list
+    // in the order they were added (a graph is built object by object, its arrays element by
+    // element in between), which saves a list and its growth for every object.
+    struct Added {
+        std::size_t object = 0;
+        NrbfOutValue value;
     };
 
+    // Makes room for about this many objects and values, for a caller that knows its size.
+    void Reserve(std::size_t objects, std::size_t values);
     // Registers a class; instances of one shape share their metadata in the stream.
     std::size_t AddShape(NrbfShape shape);
     NrbfHandle AddClass(std::size_t shape);
@@ -45,10 +53,14 @@ public:
     std::size_t ShapeCount() const { return shapes_.size(); }
     const Object& At(NrbfHandle handle) const { return objects_[handle.index]; }
     std::size_t ObjectCount() const { return objects_.size(); }
+    const std::vector<Added>& AddedValues() const { return added_; }
 
 private:
+    NrbfHandle AddObject(Object object);
+
     std::vector<NrbfShape> shapes_;
     std::vector<Object> objects_;
+    std::vector<Added> added_;
 };
 
 } // namespace tevik

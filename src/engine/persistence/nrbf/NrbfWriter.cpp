@@ -1,8 +1,11 @@
 #include "engine/persistence/nrbf/NrbfWriter.h"
 
-#include <stdexcept>
-
 #include "engine/persistence/nrbf/NrbfRecordType.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <stdexcept>
 
 namespace tevik {
 namespace {
@@ -93,8 +96,29 @@ void NrbfWriter::Primitive(const NrbfPrimitive& value) {
 
 void NrbfWriter::MessageEnd() { Byte(Code(NrbfRecordType::MessageEnd)); }
 
+void NrbfWriter::Reserve(std::size_t bytes) {
+    if (bytes > bytes_.size()) bytes_.resize(bytes);
+}
+
+void NrbfWriter::Grow(std::size_t count) {
+    bytes_.resize(std::max(2 * bytes_.size(), size_ + count));
+}
+
+std::vector<std::uint8_t> NrbfWriter::Take() {
+    bytes_.resize(size_);
+    size_ = 0;
+    return std::move(bytes_);
+}
+
+// Little-endian, stored in one step rather than byte by byte.
 void NrbfWriter::Unsigned(std::uint64_t value, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) Byte(static_cast<std::uint8_t>(value >> (8 * i)));
+    std::uint8_t* at = Room(size);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &value, size);
+    } else {
+        for (std::size_t i = 0; i < size; ++i)
+            at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
 }
 
 void NrbfWriter::LengthPrefixed(std::string_view text) {
@@ -104,7 +128,7 @@ void NrbfWriter::LengthPrefixed(std::string_view text) {
         length >>= 7;
         Byte(length ? static_cast<std::uint8_t>(low | 0x80) : low);
     } while (length);
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
 }
 
 void NrbfWriter::Utf8(char32_t point) {

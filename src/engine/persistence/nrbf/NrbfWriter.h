@@ -1,12 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-#include <vector>
-
 #include "engine/persistence/nrbf/NrbfClassLayout.h"
 #include "engine/persistence/nrbf/NrbfMemberType.h"
 #include "engine/persistence/nrbf/NrbfPrimitive.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace tevik {
 
@@ -32,19 +33,32 @@ public:
     // refused: its value lives in the stream it was read from.
     void Primitive(const NrbfPrimitive& value);
     void MessageEnd();
+    // Makes room for about this many bytes, so a stream of known size grows once.
+    void Reserve(std::size_t bytes);
 
-    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
-    std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+    std::span<const std::uint8_t> Bytes() const { return {bytes_.data(), size_}; }
+    std::vector<std::uint8_t> Take();
 
 private:
-    void Byte(std::uint8_t value) { bytes_.push_back(value); }
+    // Room for `count` more bytes past size_, and where they go.
+    std::uint8_t* Room(std::size_t count) {
+        if (bytes_.size() - size_ < count) Grow(count);
+        std::uint8_t* at = bytes_.data() + size_;
+        size_ += count;
+        return at;
+    }
+    void Grow(std::size_t count);
+    void Byte(std::uint8_t value) { *Room(1) = value; }
     void Int32(std::int32_t value) { Unsigned(static_cast<std::uint32_t>(value), 4); }
     void Unsigned(std::uint64_t value, std::size_t size);
     void LengthPrefixed(std::string_view text);
     void Utf8(char32_t point);
     void TypeInfo(const NrbfMemberType& type);
 
+    // Written bytes are the first size_; the rest is room made ahead, so that a record is
+    // stored with plain writes rather than a vector's growth checks byte by byte.
     std::vector<std::uint8_t> bytes_;
+    std::size_t size_ = 0;
 };
 
 } // namespace tevik
