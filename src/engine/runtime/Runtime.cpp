@@ -192,7 +192,15 @@ void Runtime::FinishFrame() {
         const int index = std::exchange(requestedScreen_, -1);
         OpenScreen(index);
     }
-    services_.preferences.Flush();
+    FlushPreferences();
+}
+
+void Runtime::FlushPreferences() {
+    try {
+        services_.preferences.Flush();
+    } catch (const FileError& error) {
+        services_.log.Line(std::string("preferences could not be written: ") + error.what());
+    }
 }
 
 void Runtime::FlushDestroyed() {
@@ -223,7 +231,7 @@ void Runtime::Shutdown() {
         if (component.started_) component.OnApplicationQuit();
     });
     RunEndOfFrameTasks();
-    services_.preferences.Flush();
+    FlushPreferences();
 }
 
 void Runtime::Suspend() {
@@ -231,7 +239,7 @@ void Runtime::Suspend() {
         if (component.started_) component.OnApplicationPause();
     });
     RunEndOfFrameTasks();
-    services_.preferences.Flush();
+    FlushPreferences();
 }
 
 std::shared_ptr<void> Runtime::AssetSlot(const std::string& name, const std::type_info& type,

@@ -108,6 +108,9 @@ private:
     void FinishFrame();
     void FlushDestroyed();
     void RunEndOfFrameTasks();
+    // Writes the preference store's changes; a failure is logged and the game goes on, with
+    // the changes kept for the next try.
+    void FlushPreferences();
 
     Services& services_;
     ComponentRegistry& registry_;

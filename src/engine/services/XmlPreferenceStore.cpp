@@ -36,6 +36,15 @@ void XmlPreferenceStore::Load() {
     log_.Line(line);
 }
 
+std::optional<std::pair<std::string, Bytes>> XmlPreferenceStore::FileWith(
+    const PreferenceEntries& changes) const {
+    PreferenceEntries entries = Entries();
+    for (const auto& [key, value] : changes)
+        entries[key] = value;
+    const std::string text = WritePreferenceXml(entries);
+    return std::pair{path_, Bytes(text.begin(), text.end())};
+}
+
 void XmlPreferenceStore::Flush() {
     if (!dirty_) return;
     const std::string text = WritePreferenceXml(Entries());

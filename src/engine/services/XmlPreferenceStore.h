@@ -23,6 +23,9 @@ public:
 
     // Throws FileError when the write fails; the changes stay pending for the next Flush.
     void Flush() override;
+    std::optional<std::pair<std::string, Bytes>> FileWith(
+        const PreferenceEntries& changes) const override;
+    void MarkWritten() override { dirty_ = false; }
 
     const std::string& Path() const { return path_; }
 

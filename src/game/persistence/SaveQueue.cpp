@@ -25,24 +25,39 @@ void SaveQueue::Submit(Runtime& engine, SaveCapture capture) {
     });
 }
 
-void SaveQueue::WriteNow(Services& services) {
-    if (!pending_) return;
+bool SaveQueue::WriteNow(Services& services) {
+    if (!pending_) return true;
     const SaveCapture capture = std::move(*pending_);
     pending_.reset();
-    Write(capture, services);
+    return Write(capture, services);
 }
 
-void SaveQueue::Write(const SaveCapture& capture, Services& services) {
-    for (const auto& [path, bytes] : capture.files) {
-        try {
-            services.dataFolder.Replace(path, bytes);
-        } catch (const FileError& error) {
-            services.log.Line(std::string("save failed: ") + error.what());
-            throw;
-        }
+// The entries reach the store only once the commit holding them is on disk, so a store that
+// flushes later on its own can never write the new entries beside the old files.
+bool SaveQueue::Write(const SaveCapture& capture, Services& services) {
+    PreferenceEntries changes;
+    for (const PreferenceValue& entry : capture.entries)
+        changes[std::string(entry.key)] = entry.value;
+    FileSet files = capture.files;
+    if (auto preferenceFile = services.preferences.FileWith(changes))
+        files.push_back(std::move(*preferenceFile));
+    try {
+        services.dataFolder.Commit(files);
+    } catch (const FileError& error) {
+        Failed(error, services);
+        return false;
     }
     for (const PreferenceValue& entry : capture.entries)
         entry.WriteTo(services.preferences);
+    services.preferences.MarkWritten();
+    failing_ = false;
+    return true;
+}
+
+void SaveQueue::Failed(const FileError& error, Services& services) {
+    services.log.Line(std::string("save failed: ") + error.what());
+    if (std::exchange(failing_, true) || !onFailure_) return;
+    onFailure_(error);
 }
 
 } // namespace tevik

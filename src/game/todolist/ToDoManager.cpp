@@ -12,6 +12,8 @@
 #include "engine/scene/Label.h"
 #include "game/components/TextManager.h"
 #include "game/persistence/PreferenceKeys.h"
+#include "game/persistence/SaveFailureNotice.h"
+#include "game/persistence/SaveQueue.h"
 #include "game/persistence/SaveRecovery.h"
 #include "game/screens/StableButtons.h"
 #include "game/simulation/NewAnatolianStats.h"
@@ -80,6 +82,9 @@ void ToDoManager::WriteLog(std::string_view line) const {
 
 void ToDoManager::Start() {
     PreferenceStore& preferences = Engine().Platform().preferences;
+    // A save that fails tells the player on this screen; the game plays on.
+    SaveQueue::Of(Engine())->OnFailure(
+        [this](const FileError& error) { SaveFailureNotice::Show(textManager, error); });
     // A save that cannot be read is kept aside and a new game begins, as if none were under way.
     if (!preferences.HasKey(PreferenceKeys::Started) || !SaveRecovery::LoadOrRecover(*this)) {
         TutorialStart();
@@ -155,8 +160,19 @@ void ToDoManager::ShowLanguage() {
     SetFirstLabel(sleep4Hours, turkish ? "4 Saat" : "4 Hours");
 }
 
+void ToDoManager::OnDestroy() {
+    SaveQueue::Of(Engine())->OnFailure({});
+}
+
+// Nothing can be shown any more, so a failure is only logged; one more try may still find room.
 void ToDoManager::OnApplicationQuit() {
+    const auto queue = SaveQueue::Of(Engine());
+    queue->OnFailure({});
     Save();
+    if (queue->WriteNow(Engine().Platform())) return;
+    WriteLog("the save on quit failed; trying once more");
+    Save();
+    queue->WriteNow(Engine().Platform());
 }
 
 void ToDoManager::OnApplicationPause() { Save(); }

@@ -93,8 +93,9 @@ TEST_F(ControllerSaveTest, LoadFindsASaveOfTheSameFrame) {
 // A press of "8 Hours" saves sixteen times in one frame; the disk sees the last of them once.
 TEST_F(ControllerSaveTest, SavesOfOneFrameReachTheDiskOnceWithTheLastState) {
     int writes = 0;
-    services.dataFolder.SetFaultHook([&](DiskDataFolder::WriteStep step, const std::string&) {
-        writes += step == DiskDataFolder::WriteStep::Create;
+    services.dataFolder.SetFaultHook([&](DiskDataFolder::WriteStep step, const std::string& path) {
+        writes += step == DiskDataFolder::WriteStep::Create &&
+                  !path.ends_with(DiskDataFolder::RecordName);
         return 0;
     });
     for (int i = 0; i < 16; ++i) {

@@ -21,9 +21,7 @@ public:
     }
 
     std::string PathText() const override { return inner_.PathText(); }
-    void Replace(const std::string& path, const Bytes& bytes) override {
-        inner_.Replace(path, bytes);
-    }
+    void Commit(const FileSet& files) override { inner_.Commit(files); }
     Bytes Read(const std::string& path) const override {
         if (path == failingPath_ && failingReads_.contains(++reads_)) {
             throw FileError(FileError::Reason::Io, path, "cannot read: Input/output error");
