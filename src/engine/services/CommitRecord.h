@@ -32,7 +32,9 @@ public:
     static std::optional<CommitRecord> Parse(std::string_view text);
     // 64-bit FNV-1a over the bytes: cheap, and enough to tell a file that is not the one written.
     static std::uint64_t Checksum(const std::uint8_t* data, std::size_t size);
-    static std::uint64_t Checksum(const Bytes& bytes) { return Checksum(bytes.data(), bytes.size()); }
+    static std::uint64_t Checksum(const Bytes& bytes) {
+        return Checksum(bytes.data(), bytes.size());
+    }
 };
 
 } // namespace tevik

@@ -13,7 +13,8 @@ namespace tevik {
 class FileError : public std::runtime_error {
 public:
     enum class Reason { NotFound, TooLarge, Io };
-    FileError(Reason reason, const std::string& path, const std::string& detail, int systemError = 0)
+    FileError(Reason reason, const std::string& path, const std::string& detail,
+              int systemError = 0)
         : std::runtime_error(path + ": " + detail), reason_(reason), path_(path),
           systemError_(systemError) {}
     Reason WhyFailed() const { return reason_; }

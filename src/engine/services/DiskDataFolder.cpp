@@ -149,8 +149,8 @@ std::string DiskDataFolder::WriteTemporary(const std::string& path, const Bytes&
 }
 
 void DiskDataFolder::RenameInto(const std::string& from, const std::string& to) {
-    const int error = Step(WriteStep::Rename, to,
-                           [&] { return ErrnoOf(::rename(from.c_str(), to.c_str())); });
+    const int error =
+        Step(WriteStep::Rename, to, [&] { return ErrnoOf(::rename(from.c_str(), to.c_str())); });
     if (error != 0) FailIo(to, "cannot rename into place", error);
 }
 
@@ -280,15 +280,15 @@ void DiskDataFolder::Recover() {
 void DiskDataFolder::RollForward() {
     const std::string recordPath = path_ + RecordName;
     const Bytes text = Read(recordPath);
-    const std::optional<CommitRecord> record =
-        CommitRecord::Parse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    const std::optional<CommitRecord> record = CommitRecord::Parse(
+        std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
     if (record) {
         Finish(*record, true);
         return;
     }
     // Not a whole record: it never decided anything, and its temporaries go with it.
-    const int error = Step(WriteStep::Remove, recordPath,
-                           [&] { return ErrnoOf(::unlink(recordPath.c_str())); });
+    const int error =
+        Step(WriteStep::Remove, recordPath, [&] { return ErrnoOf(::unlink(recordPath.c_str())); });
     if (error != 0) FailIo(recordPath, "cannot remove a broken commit record", error);
 }
 
@@ -303,8 +303,10 @@ void DiskDataFolder::RemoveTemporaries(const std::string& folder) {
         const std::string path = folder + (folder.ends_with('/') ? "" : "/") + name;
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0) continue;
-        if (S_ISDIR(info.st_mode)) subfolders.push_back(path);
-        else if (IsTemporaryName(name)) found.push_back(path);
+        if (S_ISDIR(info.st_mode))
+            subfolders.push_back(path);
+        else if (IsTemporaryName(name))
+            found.push_back(path);
     }
     ::closedir(listing);
     Abandon(found);
@@ -369,9 +371,8 @@ std::string DiskDataFolder::KeepAside(const std::string& path) {
         const std::string aside = path + ".damaged-" + std::to_string(n);
         if (::lstat(aside.c_str(), &info) == 0) continue;
         if (errno != ENOENT) FailIo(aside, "cannot check", errno);
-        const int error = Step(WriteStep::Rename, path, [&] {
-            return ErrnoOf(::rename(path.c_str(), aside.c_str()));
-        });
+        const int error = Step(WriteStep::Rename, path,
+                               [&] { return ErrnoOf(::rename(path.c_str(), aside.c_str())); });
         if (error != 0) FailIo(path, "cannot rename to " + aside, error);
         SyncFolderNow(FolderOf(path)); // best effort: the rename is done either way
         return aside;

@@ -1,5 +1,7 @@
 #include "engine/services/PreferenceXml.h"
 
+#include "engine/services/QuotedExcerpt.h"
+
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -159,7 +161,8 @@ private:
             int number = 0;
             const auto [end, status] = std::from_chars(first, last, number);
             if (status != std::errc() || end != last || value->empty()) {
-                error_ = valuePlace + ": the int value \"" + *value + "\" is not a 32-bit integer";
+                error_ = valuePlace + ": the int value " + QuotedExcerpt(*value) +
+                         " is not a 32-bit integer";
                 return false;
             }
             parsed = number;
@@ -167,7 +170,8 @@ private:
             float number = 0;
             const auto [end, status] = std::from_chars(first, last, number);
             if (status != std::errc() || end != last || value->empty()) {
-                error_ = valuePlace + ": the float value \"" + *value + "\" is not a number";
+                error_ =
+                    valuePlace + ": the float value " + QuotedExcerpt(*value) + " is not a number";
                 return false;
             }
             parsed = number;

@@ -72,7 +72,8 @@ using SaveSet = std::map<std::string, std::optional<std::string>>;
 SaveSet ReadSave(const std::string& folder) {
     SaveSet set;
     std::vector<std::string> names(SaveFiles.size());
-    for (std::size_t i = 0; i < SaveFiles.size(); ++i) names[i] = SaveFiles[i].name;
+    for (std::size_t i = 0; i < SaveFiles.size(); ++i)
+        names[i] = SaveFiles[i].name;
     names.push_back(XmlPreferenceStore::FileName);
     for (const std::string& name : names) {
         std::ifstream file(folder + name, std::ios::binary);
@@ -266,8 +267,9 @@ TEST_F(SaveFaultLoopTest, ACrashAtAnyOperationLeavesTheWholeOldOrTheWholeNewSave
     }
 }
 
-// A disk error at every file operation of the save: the game plays on, the log names the file and the error, the player sees one pop-up, and the next
-// save succeeds. A failed save on quit is tried once more.
+// A disk error at every file operation of the save: the game plays on, the log names the file and
+// the error, the player sees one pop-up, and the next save succeeds. A failed save on quit is tried
+// once more.
 TEST_F(SaveFaultLoopTest, ADiskErrorAtAnyOperationKeepsTheGameGoingAndTheNextSaveSucceeds) {
     for (const SavePoint& point : savePoints) {
         const auto [newSave, operations] = CleanRun(point);
@@ -292,11 +294,11 @@ TEST_F(SaveFaultLoopTest, ADiskErrorAtAnyOperationKeepsTheGameGoingAndTheNextSav
                     listAfterNextSave = Bytes(newSave.at(std::string(SaveFile::ToDoList))->begin(),
                                               newSave.at(std::string(SaveFile::ToDoList))->end());
                 } else {
-                EXPECT_EQ(game.PopUpsTitled(SaveFailureNotice::TitleEn), 1) << context;
-                EXPECT_NO_THROW(game.Frame()) << context;
-                game.manager->AddToList(Actions::kt3Music);
-                game.Frame();
-                listAfterNextSave = Serializer::Encode(*game.manager->doList->actions);
+                    EXPECT_EQ(game.PopUpsTitled(SaveFailureNotice::TitleEn), 1) << context;
+                    EXPECT_NO_THROW(game.Frame()) << context;
+                    game.manager->AddToList(Actions::kt3Music);
+                    game.Frame();
+                    listAfterNextSave = Serializer::Encode(*game.manager->doList->actions);
                 }
             }
             const SaveSet found = StartOver(context);
