@@ -34,7 +34,8 @@ public:
     constexpr DateTimeKind Kind() const { return kind_; }
 
     // Whole or fractional minutes and seconds, rounded to the nearest millisecond as the
-    // platform's date arithmetic does.
+    // platform's date arithmetic does. Every addition saturates at the calendar's first and
+    // last tick rather than leaving it; adding NaN throws std::out_of_range.
     DateTime AddMinutes(double minutes) const;
     DateTime AddSeconds(double seconds) const;
     DateTime AddTicks(std::int64_t ticks) const;
