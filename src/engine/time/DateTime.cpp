@@ -140,19 +140,19 @@ DateTime DateTime::AddSeconds(double seconds) const {
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
     // Both operands are checked before adding, so the sum cannot overflow.
-    if (ticks > MaxTicks - ticks_) return DateTime(MaxTicks, kind_);
-    if (ticks < -ticks_) return DateTime(0, kind_);
-    return DateTime(ticks_ + ticks, kind_);
+    if (ticks > MaxTicks - ticks_) return WithTicks(MaxTicks);
+    if (ticks < -ticks_) return WithTicks(0);
+    return WithTicks(ticks_ + ticks);
 }
 
 DateTime DateTime::AddYears(int years) const {
     const CalendarDate date = TicksToDate(ticks_);
-    if (years < -10000 || date.year + years < 1) return DateTime(0, kind_);
-    if (years > 10000 || date.year + years > 9999) return DateTime(MaxTicks, kind_);
+    if (years < -10000 || date.year + years < 1) return WithTicks(0);
+    if (years > 10000 || date.year + years > 9999) return WithTicks(MaxTicks);
     const int year = date.year + years;
     // February 29 becomes February 28 in a common year.
     const int day = std::min(date.day, DaysInMonth(year, date.month));
-    return DateTime(DateToTicks(year, date.month, day) + ticks_ % TicksPerDay, kind_);
+    return WithTicks(DateToTicks(year, date.month, day) + ticks_ % TicksPerDay);
 }
 
 double DateTime::MinutesSince(DateTime earlier) const {
