@@ -59,6 +59,15 @@ public:
     // Moves a file that could not be read out of the way under a new name that no other file
     // has, and returns that name. Throws FileError.
     virtual std::string KeepAside(const std::string& path) = 0;
+    // Moves those of these files that exist, together and unchanged, into a new folder
+    // "damaged-<n>/" of the data folder (the first n from 1 that is free), and returns that
+    // folder's path. Throws FileError.
+    virtual std::string KeepAsideTogether(const std::vector<std::string>& paths) = 0;
+    // The names of the entries directly inside a folder (files and folders), sorted; none when
+    // the folder does not exist.
+    virtual std::vector<std::string> Names(const std::string& folder) const = 0;
+    // Removes an empty folder; one that does not exist is not an error. Throws FileError.
+    virtual void RemoveFolder(const std::string& folder) = 0;
 };
 
 } // namespace tevik

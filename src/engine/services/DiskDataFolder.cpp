@@ -1,5 +1,6 @@
 #include "engine/services/DiskDataFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -379,6 +380,45 @@ std::string DiskDataFolder::KeepAside(const std::string& path) {
     }
     throw FileError(FileError::Reason::Io, path,
                     "cannot keep aside: every .damaged-<n> name is taken");
+}
+
+std::string DiskDataFolder::KeepAsideTogether(const std::vector<std::string>& paths) {
+    for (int n = 1; n <= 100000; ++n) {
+        const std::string folder = path_ + "damaged-" + std::to_string(n);
+        struct stat info {};
+        if (::lstat(folder.c_str(), &info) == 0) continue;
+        const int made =
+            Step(WriteStep::MakeFolder, folder, [&] { return ErrnoOf(::mkdir(folder.c_str(), 0700)); });
+        if (made != 0) FailIo(folder, "cannot create the folder", made);
+        for (const std::string& path : paths) {
+            if (!Exists(path)) continue;
+            RenameInto(path, folder + "/" + path.substr(path.rfind('/') + 1));
+        }
+        SyncFolder(folder, folder + "/");
+        SyncFolder(path_, path_);
+        return folder + "/";
+    }
+    throw FileError(FileError::Reason::Io, path_, "every damaged-<n> folder name is taken");
+}
+
+std::vector<std::string> DiskDataFolder::Names(const std::string& folder) const {
+    std::vector<std::string> names;
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void DiskDataFolder::RemoveFolder(const std::string& folder) {
+    const int error = Step(WriteStep::Remove, folder, [&] {
+        return ::rmdir(folder.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+    });
+    if (error != 0) FailIo(folder, "cannot remove the folder", error);
 }
 
 } // namespace tevik

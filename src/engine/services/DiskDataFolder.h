@@ -46,6 +46,9 @@ public:
     void Delete(const std::string& path) override;
     // Renames to "<path>.damaged-<n>" with the first n from 1 that no file has.
     std::string KeepAside(const std::string& path) override;
+    std::string KeepAsideTogether(const std::vector<std::string>& paths) override;
+    std::vector<std::string> Names(const std::string& folder) const override;
+    void RemoveFolder(const std::string& folder) override;
 
     void SetFaultHook(FaultHook fault) { fault_ = std::move(fault); }
 

@@ -40,6 +40,12 @@ public:
     // Tells the store that a file FileWith gave, with every entry it now holds, is committed,
     // so Flush has nothing to write.
     virtual void MarkWritten() {}
+    // Reads the store's file again, after a caller has put another one in its place; changes
+    // not yet written are dropped. Nothing for a store not kept in a file.
+    virtual void Reload() {}
+    // Why the store's file could not be read when the store was made; empty when it could (or
+    // there was none). The store then started empty, although a game may be under way.
+    virtual std::string LoadProblem() const { return {}; }
 };
 
 } // namespace tevik

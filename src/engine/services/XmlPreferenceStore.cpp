@@ -25,6 +25,7 @@ void XmlPreferenceStore::Load() {
         // An unreadable file is moved aside too, so the next Flush cannot write over it.
         reason = std::string("cannot be read: ") + e.what();
     }
+    loadProblem_ = reason;
     // One line for the whole event, so the report reads the same whatever happens next.
     std::string line = "preferences: " + path_ + " is damaged (" + reason + ")";
     try {
@@ -34,6 +35,12 @@ void XmlPreferenceStore::Load() {
         throw;
     }
     log_.Line(line);
+}
+
+void XmlPreferenceStore::Reload() {
+    Replace({});
+    dirty_ = false;
+    Load();
 }
 
 std::optional<std::pair<std::string, Bytes>> XmlPreferenceStore::FileWith(

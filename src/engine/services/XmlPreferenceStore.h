@@ -26,6 +26,8 @@ public:
     std::optional<std::pair<std::string, Bytes>> FileWith(
         const PreferenceEntries& changes) const override;
     void MarkWritten() override { dirty_ = false; }
+    void Reload() override;
+    std::string LoadProblem() const override { return loadProblem_; }
 
     const std::string& Path() const { return path_; }
 
@@ -37,6 +39,7 @@ private:
     Log& log_;
     std::string path_;
     bool dirty_ = false;
+    std::string loadProblem_;
 };
 
 } // namespace tevik

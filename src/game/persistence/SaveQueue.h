@@ -18,7 +18,8 @@ class Runtime;
 // application leaves the foreground, so nothing captured waits while the system may end the
 // process.
 //
-// A save is one commit of the data folder: the six files and the preference file together.
+// A save is one commit of the data folder: the six files and the preference file together,
+// with a generation to fall back on where one is due (SaveGenerations).
 // A failed one changes nothing on disk nor in the preference store; it is logged, and the
 // first failure after a good save is reported to the listener (the game's pop-up), so a disk
 // that stays full does not bury the player in pop-ups. The game plays on, and its next save
@@ -41,6 +42,10 @@ public:
 
 private:
     bool Write(const SaveCapture& capture, Services& services);
+    // The files of the generation this save makes, if it makes one: the loaded save before a
+    // catch-up's save, or the save itself when it is the first of a new day.
+    static FileSet Generation(const SaveCapture& capture, const PreferenceEntries& changes,
+                              const FileSet& save, Services& services);
     void Failed(const FileError& error, Services& services);
 
     std::optional<SaveCapture> pending_;

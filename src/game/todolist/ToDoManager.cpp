@@ -86,14 +86,21 @@ void ToDoManager::Start() {
     SaveQueue::Of(Engine())->OnFailure(
         [this](const FileError& error) { SaveFailureNotice::Show(textManager, error); });
     // A save that cannot be read is kept aside and a new game begins, as if none were under way.
-    if (!preferences.HasKey(PreferenceKeys::Started) || !SaveRecovery::LoadOrRecover(*this)) {
+    // A preference file that could not be read hides whether a game is under way; the save
+    // files and the backups tell.
+    const bool underWay =
+        preferences.HasKey(PreferenceKeys::Started) || !preferences.LoadProblem().empty();
+    if (!underWay || !SaveRecovery::LoadOrRecover(*this)) {
         TutorialStart();
         doList->actions = std::make_shared<ActionList>();
     }
     // Tested again: loading restores the state, which may have ended the game.
     if (preferences.HasKey(PreferenceKeys::Started)) {
+        const int stepsBefore = anatolianStats->daysCount;
         if (!CatchUp()) return;
         FillIdleTime();
+        // A catch-up that changed the game keeps the save it started from as a backup.
+        keepLoadedSaveAtNextSave_ = anatolianStats->daysCount != stepsBefore;
         Save();
     }
     anatolianStats->UpdateStatusList();

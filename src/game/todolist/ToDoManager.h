@@ -193,6 +193,9 @@ public:
     void CreateNotification();
 
 private:
+    // Set by a catch-up that applied actions; the save after it keeps the loaded save.
+    bool keepLoadedSaveAtNextSave_ = false;
+
     // Applies one action's effect to the character through the dispatch table.
     void ApplyEffect(Actions action);
     // Applies every finished action of a continued game, in list order; false if the game ended.

@@ -6,6 +6,7 @@
 #include "game/todolist/ToDoManager.h"
 
 #include <array>
+#include <utility>
 
 namespace tevik {
 namespace {
@@ -47,6 +48,7 @@ void ToDoManager::Save() {
                                    Serializer::Encode(this->*file.field));
     }
     capture.entries = PreferenceKeys::Capture(*anatolianStats);
+    capture.keepsLoadedSave = std::exchange(keepLoadedSaveAtNextSave_, false);
     SaveQueue::Of(Engine())->Submit(Engine(), std::move(capture));
     WriteLog("saved" + lastEventTime.ToString(SystemCulture()));
 }

@@ -31,6 +31,13 @@ public:
     bool Exists(const std::string& path) const override { return inner_.Exists(path); }
     void Delete(const std::string& path) override { inner_.Delete(path); }
     std::string KeepAside(const std::string& path) override { return inner_.KeepAside(path); }
+    std::string KeepAsideTogether(const std::vector<std::string>& paths) override {
+        return inner_.KeepAsideTogether(paths);
+    }
+    std::vector<std::string> Names(const std::string& folder) const override {
+        return inner_.Names(folder);
+    }
+    void RemoveFolder(const std::string& folder) override { inner_.RemoveFolder(folder); }
 
 private:
     DataFolder& inner_;

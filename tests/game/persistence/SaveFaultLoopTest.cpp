@@ -1,24 +1,10 @@
-#include "engine/runtime/DumpRegistry.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Label.h"
-#include "engine/services/AudioOutput.h"
-#include "engine/services/CapturedLog.h"
-#include "engine/services/DiskDataFolder.h"
-#include "engine/services/NotificationRecorder.h"
-#include "engine/services/ScriptedRandom.h"
-#include "engine/services/SeededRandom.h"
-#include "engine/services/SettableClock.h"
-#include "engine/services/SystemLanguage.h"
+#include "DiskGame.h"
 #include "engine/services/TempDataFolder.h"
-#include "engine/services/XmlPreferenceStore.h"
-#include "game/GameComponents.h"
-#include "game/components/TextManager.h"
 #include "game/persistence/PreferenceKeys.h"
 #include "game/persistence/SaveFailureNotice.h"
 #include "game/persistence/SaveFile.h"
+#include "game/persistence/SaveGenerations.h"
 #include "game/persistence/Serializer.h"
-#include "game/todolist/ToDoManager.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -33,6 +19,7 @@ namespace tevik {
 namespace {
 
 namespace fs = std::filesystem;
+using test::DiskGame;
 
 // What the fault hook throws in place of the process dying.
 struct Crash {};
@@ -66,24 +53,25 @@ private:
     bool crashed_ = false;
 };
 
-// The files of one whole save by name; a missing file has no bytes.
+// Every file a save consists of, backups included, by path inside the folder; a missing save
+// file has no bytes. Temporaries and the commit record are no part of it.
 using SaveSet = std::map<std::string, std::optional<std::string>>;
 
 SaveSet ReadSave(const std::string& folder) {
     SaveSet set;
-    std::vector<std::string> names(SaveFiles.size());
-    for (std::size_t i = 0; i < SaveFiles.size(); ++i)
-        names[i] = SaveFiles[i].name;
-    names.push_back(XmlPreferenceStore::FileName);
-    for (const std::string& name : names) {
-        std::ifstream file(folder + name, std::ios::binary);
-        if (!file) {
-            set[name] = std::nullopt;
+    for (const SaveFile& file : SaveFiles)
+        set[std::string(file.name)] = std::nullopt;
+    set[XmlPreferenceStore::FileName] = std::nullopt;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name.find(".tmp-") != std::string::npos ||
+            name == DiskDataFolder::RecordName) {
             continue;
         }
+        std::ifstream file(entry.path(), std::ios::binary);
         std::stringstream bytes;
         bytes << file.rdbuf();
-        set[name] = bytes.str();
+        set[entry.path().string().substr(folder.size())] = bytes.str();
     }
     return set;
 }
@@ -99,78 +87,22 @@ std::vector<std::string> Leftovers(const std::string& folder) {
     return found;
 }
 
-// The game as a start makes it over a folder on disk: the folder (which finishes or drops an
-// interrupted commit), the preference file, and the shipped screens.
-class DiskGame {
-public:
-    explicit DiskGame(const std::string& path) : folder(path), preferences(folder, log) {
-        RegisterGameComponents(registry, dumps);
-        runtime = std::make_unique<Runtime>(
-            all, registry,
-            std::vector<std::string>{TEVIK_ASSET_DIR "/scenes/start.json",
-                                     TEVIK_ASSET_DIR "/scenes/main.json"});
-    }
-    ~DiskGame() { runtime.reset(); }
-
-    static DateTime At(int hour, int minute) {
-        return DateTime::FromCalendar(2026, 3, 14, hour, minute, 0);
-    }
-
-    void OpenMain() {
-        runtime->OpenScreen(1);
-        manager = runtime->FindComponent<ToDoManager>();
-        texts = runtime->FindComponent<TextManager>();
-    }
-    void Frame() { runtime->RunFrame(1.0f / 60.0f); }
-    void Press(const std::string& path) { runtime->Click(*runtime->Find(path)); }
-    bool Logged(std::string_view part) const {
-        for (const std::string& line : log.Lines())
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    // Pop-ups open under the canvas with this title.
-    int PopUpsTitled(const std::string& title) const {
-        int count = 0;
-        texts->parentCanvas->VisitDepthFirst([&](GameObject& object) {
-            const GameObject* topic = object.FindChild("TopicHolder");
-            if (!topic || object.PendingDestroy()) return;
-            const Label* label = topic->GetComponentInChildren<Label>();
-            count += label && label->text == title;
-        });
-        return count;
-    }
-
-    SettableClock clock{At(11, 35)};
-    ScriptedRandom random{std::make_unique<SeededRandom>(7)};
-    CapturedLog log;
-    DiskDataFolder folder;
-    XmlPreferenceStore preferences;
-    NotificationRecorder notifications;
-    FixedLanguage language{"en"};
-    SilentAudio audio;
-    Services all{clock, random, log, preferences, folder, notifications, language, audio};
-    ComponentRegistry registry;
-    DumpRegistry dumps;
-    std::unique_ptr<Runtime> runtime;
-    ToDoManager* manager = nullptr;
-    TextManager* texts = nullptr;
-};
-
 // One way the game saves: what leads up to it, and the save itself.
 struct SavePoint {
     const char* name;
+    const char* testName;
     std::function<void(DiskGame&)> before;
     std::function<void(DiskGame&)> save;
 };
 
 const SavePoint savePoints[] = {
-    {"the catch-up's save", [](DiskGame&) {}, [](DiskGame& game) { game.Frame(); }},
-    {"8 Hours", [](DiskGame& game) { game.Frame(); },
+    {"the catch-up's save", "CatchUp", [](DiskGame&) {}, [](DiskGame& game) { game.Frame(); }},
+    {"8 Hours", "EightHours", [](DiskGame& game) { game.Frame(); },
      [](DiskGame& game) {
          game.Press("/ToDoPanel/Sleep8");
          game.Frame();
      }},
-    {"the save on quit",
+    {"the save on quit", "Quit",
      [](DiskGame& game) {
          game.Frame();
          game.clock.Set(DiskGame::At(12, 5)); // completes an action: only a quit saves that
@@ -179,26 +111,11 @@ const SavePoint savePoints[] = {
      [](DiskGame& game) { game.runtime->Shutdown(); }},
 };
 
-// A game saved at 10:00 with two actions due by 11:35 and two later ones, in a folder that the
-// loop copies afresh for every run.
-class SaveFaultLoopTest : public testing::Test {
+// A game saved with two actions due by 11:35 and two later ones, in a folder that the loop
+// copies afresh for every run.
+class SaveFaultLoopTest : public testing::TestWithParam<SavePoint> {
 protected:
-    SaveFaultLoopTest() {
-        DiskGame game(base);
-        game.preferences.SetInt(PreferenceKeys::Started, 1);
-        game.OpenMain();
-        for (const auto& [action, hour, minute] :
-             {std::tuple{Actions::kt3Music, 9, 30}, std::tuple{Actions::kt6ReadingBook, 10, 0},
-              std::tuple{Actions::kt5PlayingGames, 12, 0}, std::tuple{Actions::kt3Music, 12, 30}}) {
-            auto record = std::make_shared<ActionHolder>();
-            record->actualAction = action;
-            record->finishTime = DiskGame::At(hour, minute);
-            game.manager->doList->actions->push_back(record);
-        }
-        game.manager->lastEventTime = DiskGame::At(9, 0);
-        game.manager->Save();
-        game.runtime->Suspend();
-    }
+    SaveFaultLoopTest() { DiskGame::SaveAGame(base); }
 
     void FreshRun() {
         fs::remove_all(run);
@@ -235,9 +152,11 @@ protected:
 };
 
 // A crash at every file operation of the save: the next start finds the whole old save or the
-// whole new one (the list, the timestamps and every preference key), never a mixture.
-TEST_F(SaveFaultLoopTest, ACrashAtAnyOperationLeavesTheWholeOldOrTheWholeNewSave) {
-    for (const SavePoint& point : savePoints) {
+// whole new one (the list, the timestamps, every preference key and the backups), never a
+// mixture.
+TEST_P(SaveFaultLoopTest, ACrashAtAnyOperationLeavesTheWholeOldOrTheWholeNewSave) {
+    {
+        const SavePoint& point = GetParam();
         const auto [newSave, operations] = CleanRun(point);
         ASSERT_GT(operations, 20) << point.name;
         int foundNew = 0;
@@ -270,8 +189,9 @@ TEST_F(SaveFaultLoopTest, ACrashAtAnyOperationLeavesTheWholeOldOrTheWholeNewSave
 // A disk error at every file operation of the save: the game plays on, the log names the file and
 // the error, the player sees one pop-up, and the next save succeeds. A failed save on quit is tried
 // once more.
-TEST_F(SaveFaultLoopTest, ADiskErrorAtAnyOperationKeepsTheGameGoingAndTheNextSaveSucceeds) {
-    for (const SavePoint& point : savePoints) {
+TEST_P(SaveFaultLoopTest, ADiskErrorAtAnyOperationKeepsTheGameGoingAndTheNextSaveSucceeds) {
+    {
+        const SavePoint& point = GetParam();
         const auto [newSave, operations] = CleanRun(point);
         const bool quitting = std::string_view(point.name) == "the save on quit";
         for (int k = 1; k <= operations; ++k) {
@@ -307,6 +227,17 @@ TEST_F(SaveFaultLoopTest, ADiskErrorAtAnyOperationKeepsTheGameGoingAndTheNextSav
         }
     }
 }
+
+// The catch-up keeps the save it started from as a backup, in the same commit.
+TEST_F(SaveFaultLoopTest, TheCatchUpsSaveKeepsTheLoadedSaveAsABackup) {
+    const SaveSet loaded = ReadSave(base);
+    const SaveSet saved = CleanRun(savePoints[0]).first;
+    for (const std::string& name : SaveGenerations::FileNames())
+        EXPECT_EQ(saved.at("backups/1/" + name), loaded.at(name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(SavePoints, SaveFaultLoopTest, testing::ValuesIn(savePoints),
+                         [](const auto& info) { return std::string(info.param.testName); });
 
 } // namespace
 } // namespace tevik
