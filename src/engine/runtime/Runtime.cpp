@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/scene/Button.h"
 #include "engine/scene/InputField.h"
@@ -198,7 +199,10 @@ void Runtime::FinishFrame() {
 void Runtime::FlushPreferences() {
     try {
         services_.preferences.Flush();
+        preferenceFlushFailing_ = false;
     } catch (const FileError& error) {
+        // A disk that stays full fails every frame; one line says it until a write succeeds.
+        if (std::exchange(preferenceFlushFailing_, true)) return;
         services_.log.Line(std::string("preferences could not be written: ") + error.what());
     }
 }

@@ -108,8 +108,8 @@ private:
     void FinishFrame();
     void FlushDestroyed();
     void RunEndOfFrameTasks();
-    // Writes the preference store's changes; a failure is logged and the game goes on, with
-    // the changes kept for the next try.
+    // Writes the preference store's changes; a failure is logged (once until a write works)
+    // and the game goes on, with the changes kept for the next try.
     void FlushPreferences();
 
     Services& services_;
@@ -131,6 +131,7 @@ private:
     bool backPressed_ = false;
     bool quitRequested_ = false;
     bool developerMode_ = false;
+    bool preferenceFlushFailing_ = false;
     InputField* textEntry_ = nullptr;
 };
 

@@ -160,7 +160,7 @@ void DiskDataFolder::SyncFolder(const std::string& folder, const std::string& fo
     if (error != 0) FailIo(forPath, "cannot flush the folder to disk", error);
 }
 
-void DiskDataFolder::MakeFoldersFor(const std::string& path) {
+void DiskDataFolder::MakeFoldersFor(const std::string& path, std::vector<std::string>& made) {
     for (std::size_t slash = path.find('/', path_.size()); slash != std::string::npos;
          slash = path.find('/', slash + 1)) {
         const std::string folder = path.substr(0, slash);
@@ -170,6 +170,7 @@ void DiskDataFolder::MakeFoldersFor(const std::string& path) {
             return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
         });
         if (error != 0) FailIo(folder, "cannot create the folder", error);
+        made.push_back(folder);
     }
 }
 
@@ -192,12 +193,23 @@ void DiskDataFolder::Commit(const FileSet& files) {
         Relative(file.first);
     // A commit that an earlier failure left decided but unfinished goes first.
     if (Exists(path_ + RecordName)) RollForward();
-    for (const auto& file : files)
-        MakeFoldersFor(file.first);
-    if (files.size() == 1) {
-        CommitOne(files.front().first, files.front().second);
-    } else {
-        CommitJournaled(files);
+    std::vector<std::string> made;
+    decided_ = false;
+    try {
+        for (const auto& file : files)
+            MakeFoldersFor(file.first, made);
+        if (files.size() == 1) {
+            CommitOne(files.front().first, files.front().second);
+        } else {
+            CommitJournaled(files);
+        }
+    } catch (const FileError&) {
+        // An undone commit takes away the folders it made, innermost first.
+        if (!decided_) {
+            for (auto folder = made.rbegin(); folder != made.rend(); ++folder)
+                Step(WriteStep::Remove, *folder, [&] { return ErrnoOf(::rmdir(folder->c_str())); });
+        }
+        throw;
     }
 }
 
@@ -210,6 +222,7 @@ void DiskDataFolder::CommitOne(const std::string& path, const Bytes& bytes) {
         Abandon({temporary});
         FailIo(path, "cannot rename into place", error);
     }
+    decided_ = true;
     // The new file is in place; a failure here means only that the rename may not be durable.
     SyncFolder(FolderOf(path), path);
 }
@@ -237,6 +250,7 @@ void DiskDataFolder::CommitJournaled(const FileSet& files) {
         Abandon(written);
         throw;
     }
+    decided_ = true;
     Finish(record, false);
 }
 
@@ -387,8 +401,8 @@ std::string DiskDataFolder::KeepAsideTogether(const std::vector<std::string>& pa
         const std::string folder = path_ + "damaged-" + std::to_string(n);
         struct stat info {};
         if (::lstat(folder.c_str(), &info) == 0) continue;
-        const int made =
-            Step(WriteStep::MakeFolder, folder, [&] { return ErrnoOf(::mkdir(folder.c_str(), 0700)); });
+        const int made = Step(WriteStep::MakeFolder, folder,
+                              [&] { return ErrnoOf(::mkdir(folder.c_str(), 0700)); });
         if (made != 0) FailIo(folder, "cannot create the folder", made);
         for (const std::string& path : paths) {
             if (!Exists(path)) continue;

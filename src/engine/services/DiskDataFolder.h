@@ -62,7 +62,8 @@ private:
     std::string WriteTemporary(const std::string& path, const Bytes& bytes);
     void RenameInto(const std::string& from, const std::string& to);
     void SyncFolder(const std::string& folder, const std::string& forPath);
-    void MakeFoldersFor(const std::string& path);
+    // Creates the missing folders above `path`, adding each to `made`.
+    void MakeFoldersFor(const std::string& path, std::vector<std::string>& made);
     // Removes these files, ignoring failures: cleaning up after a failed commit.
     void Abandon(const std::vector<std::string>& paths);
     void CommitOne(const std::string& path, const Bytes& bytes);
@@ -80,6 +81,8 @@ private:
 
     std::string path_;
     FaultHook fault_;
+    // Whether the commit under way has reached the point after which its new files win.
+    bool decided_ = false;
 };
 
 } // namespace tevik
