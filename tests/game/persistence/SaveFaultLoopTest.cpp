@@ -193,6 +193,8 @@ TEST_P(SaveFaultLoopTest, ADiskErrorAtAnyOperationKeepsTheGameGoingAndTheNextSav
     {
         const SavePoint& point = GetParam();
         const auto [newSave, operations] = CleanRun(point);
+        const std::string look = scratch.PathText() + "look/";
+        int keptOld = 0;
         const bool quitting = std::string_view(point.name) == "the save on quit";
         for (int k = 1; k <= operations; ++k) {
             const std::string context = std::string(point.name) + ", disk error at operation " +
@@ -203,6 +205,7 @@ TEST_P(SaveFaultLoopTest, ADiskErrorAtAnyOperationKeepsTheGameGoingAndTheNextSav
                 DiskGame game(run);
                 game.OpenMain();
                 point.before(game);
+                const SaveSet oldSave = ReadSave(run);
                 FaultPlan plan;
                 plan.Arm(FaultPlan::Mode::Fail, k);
                 game.folder.SetFaultHook(std::ref(plan));
@@ -215,6 +218,14 @@ TEST_P(SaveFaultLoopTest, ADiskErrorAtAnyOperationKeepsTheGameGoingAndTheNextSav
                                               newSave.at(std::string(SaveFile::ToDoList))->end());
                 } else {
                     EXPECT_EQ(game.PopUpsTitled(SaveFailureNotice::TitleEn), 1) << context;
+                    // What a start would find now: the old save, or the new one when the
+                    // failure came after the commit was decided.
+                    fs::remove_all(look);
+                    fs::copy(run, look, fs::copy_options::recursive);
+                    { DiskDataFolder recovered(look); }
+                    const SaveSet now = ReadSave(look);
+                    EXPECT_TRUE(now == oldSave || now == newSave) << context;
+                    keptOld += now == oldSave;
                     EXPECT_NO_THROW(game.Frame()) << context;
                     game.manager->AddToList(Actions::kt3Music);
                     game.Frame();
@@ -224,6 +235,9 @@ TEST_P(SaveFaultLoopTest, ADiskErrorAtAnyOperationKeepsTheGameGoingAndTheNextSav
             const SaveSet found = StartOver(context);
             const std::string& list = *found.at(std::string(SaveFile::ToDoList));
             EXPECT_EQ(Bytes(list.begin(), list.end()), listAfterNextSave) << context;
+        }
+        if (!quitting) {
+            EXPECT_GT(keptOld, operations / 2) << point.name;
         }
     }
 }
