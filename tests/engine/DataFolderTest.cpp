@@ -147,6 +147,14 @@ TEST(DataFolderTest, AStartFinishesAWholeRecordAndDropsABrokenOne) {
     DiskDataFolder again(root);
     EXPECT_EQ(again.Read(root + "a"), B("new a"));
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"a", "b"}));
+
+    // A record naming a file outside the folder is no record of ours.
+    for (const std::string outside : {"../a", "/tmp/a", "x/../../a"}) {
+        record.entries = {{"a.tmp-EEEEEE", outside, 1, CommitRecord::Checksum(B("x"))}};
+        EXPECT_FALSE(CommitRecord::Parse(record.Text())) << outside;
+    }
+    record.entries = {{"backups/1/a.tmp-EEEEEE", "backups/1/a", 1, 2}};
+    EXPECT_TRUE(CommitRecord::Parse(record.Text()));
 }
 
 // A file over the limit is refused by its size before anything is read.

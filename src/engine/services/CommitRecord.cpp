@@ -1,5 +1,6 @@
 #include "engine/services/CommitRecord.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tevik {
@@ -32,12 +33,23 @@ bool TakeField(std::string_view& line, char separator, std::string_view& field) 
     return true;
 }
 
+// Whether a name stays inside the data folder: relative, without a ".." part.
+bool StaysInside(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 // One entry line: "size<TAB>checksum<TAB>temporary<TAB>final".
 std::optional<CommitRecord::Entry> ParseEntry(std::string_view line) {
     std::string_view size, checksum, temporary;
     CommitRecord::Entry entry;
     if (!TakeField(line, '\t', size) || !TakeField(line, '\t', checksum) ||
-        !TakeField(line, '\t', temporary) || line.empty() || temporary.empty() ||
+        !TakeField(line, '\t', temporary) || !StaysInside(temporary) || !StaysInside(line) ||
         !ParseNumber(size, entry.size, 10) || !ParseNumber(checksum, entry.checksum, 16)) {
         return std::nullopt;
     }

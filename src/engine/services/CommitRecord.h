@@ -28,7 +28,8 @@ public:
     // The record's text. The last line holds a checksum of the lines before it, so a record
     // that lost its end (or any byte) does not parse.
     std::string Text() const;
-    // The record that `text` holds, or nothing when it is not a whole record.
+    // The record that `text` holds, or nothing when it is not a whole record or names a file
+    // outside the folder (an absolute name, or one with a ".." part).
     static std::optional<CommitRecord> Parse(std::string_view text);
     // 64-bit FNV-1a over the bytes: cheap, and enough to tell a file that is not the one written.
     static std::uint64_t Checksum(const std::uint8_t* data, std::size_t size);

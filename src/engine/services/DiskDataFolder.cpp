@@ -247,7 +247,8 @@ void DiskDataFolder::CommitJournaled(const FileSet& files) {
         // commit is undone rather than left to chance.
         SyncFolder(path_, recordPath);
     } catch (const FileError&) {
-        Abandon(written);
+        // The record goes first: without it the temporaries decide nothing.
+        Abandon({written.rbegin(), written.rend()});
         throw;
     }
     decided_ = true;
