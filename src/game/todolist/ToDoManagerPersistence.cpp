@@ -83,8 +83,13 @@ void ToDoManager::DeleteSaves(Runtime& engine) {
     Services& platform = engine.Platform();
     // A save still waiting is written first, so the erase acts on it exactly as on any other.
     SaveQueue::Of(engine)->WriteNow(platform);
-    Serializer::DeleteSave(platform.dataFolder, SaveFile::ToDoList);
-    Serializer::DeleteSave(platform.dataFolder, SaveFile::LastEventTime);
+    // A file that cannot be removed is logged; the keys still go, so no game is under way.
+    try {
+        Serializer::DeleteSave(platform.dataFolder, SaveFile::ToDoList);
+        Serializer::DeleteSave(platform.dataFolder, SaveFile::LastEventTime);
+    } catch (const FileError& error) {
+        platform.log.Line(std::string("the save could not be erased: ") + error.what());
+    }
     platform.preferences.DeleteAll();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/persistence/nrbf/NrbfTypeError.h"
 #include "game/persistence/PreferenceKeys.h"
 
+#include <cerrno>
 #include <algorithm>
 
 namespace tevik::test {
@@ -123,6 +124,20 @@ TEST_F(ControllerSaveTest, DeleteSavesErasesTwoFilesAndEveryKeyAndCanRunTwice) {
         }
         EXPECT_TRUE(services.preferences.Entries().empty());
     }
+}
+
+// A disk that refuses the removal does not stop the game: the line says so and the keys go.
+TEST_F(ControllerSaveTest, AnEraseThatCannotRemoveAFileIsLoggedAndStillEndsTheGame) {
+    manager->Save();
+    Flush();
+    services.preferences.SetInt(PreferenceKeys::Started, 1);
+    services.dataFolder.SetFaultHook([](DiskDataFolder::WriteStep step, const std::string&) {
+        return step == DiskDataFolder::WriteStep::Remove ? EIO : 0;
+    });
+    EXPECT_NO_THROW(ToDoManager::DeleteSaves(*runtime));
+    EXPECT_TRUE(services.preferences.Entries().empty());
+    ASSERT_FALSE(services.log.Lines().empty());
+    EXPECT_TRUE(services.log.Lines().back().starts_with("the save could not be erased: "));
 }
 
 // An erase right after a save in the same frame: the frame's end must not bring the game back.
