@@ -2,8 +2,8 @@
 #include "engine/persistence/nrbf/NrbfTypeError.h"
 #include "game/persistence/PreferenceKeys.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 
 namespace tevik::test {
 namespace {
