@@ -7,6 +7,7 @@ packages=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     nlohmann-json3-dev libgtest-dev libbenchmark-dev libexpat1-dev
+    libarchive-dev
     fonts-dejavu-core
     mono-mcs mono-runtime
     libnotify-bin

@@ -112,10 +112,12 @@ TEST(DateTimeTest, GettersAndTheTickLimits) {
     EXPECT_EQ(last.Second(), 59);
     EXPECT_THROW(DateTime(DateTime::MaxTicks + 1).Year(), std::out_of_range);
     EXPECT_THROW(DateTime(-1).Hour(), std::out_of_range);
-    EXPECT_THROW(last.AddTicks(1), std::out_of_range);
-    EXPECT_THROW(DateTime().AddTicks(-1), std::out_of_range);
-    EXPECT_THROW(last.AddTicks(std::numeric_limits<std::int64_t>::max()), std::out_of_range);
-    EXPECT_THROW(DateTime().AddTicks(std::numeric_limits<std::int64_t>::min()), std::out_of_range);
+    // Additions saturate at both ends of the calendar and keep the kind.
+    EXPECT_EQ(last.AddTicks(1), last);
+    EXPECT_EQ(DateTime().AddTicks(-1), DateTime());
+    EXPECT_EQ(last.AddTicks(std::numeric_limits<std::int64_t>::max()), last);
+    EXPECT_EQ(DateTime().AddTicks(std::numeric_limits<std::int64_t>::min()), DateTime());
+    EXPECT_EQ(DateTime(5, DateTimeKind::Utc).AddTicks(DateTime::MaxTicks).Kind(), DateTimeKind::Utc);
     EXPECT_EQ(DateTime().AddTicks(DateTime::MaxTicks), last);
 }
 
@@ -132,11 +134,13 @@ TEST(DateTimeTest, AddMinutesAndSecondsRoundToMilliseconds) {
     EXPECT_EQ(start.AddSeconds(1.2344).Ticks() - start.Ticks(), 12'340'000);
     EXPECT_EQ(start.AddMinutes(3).Kind(), DateTimeKind::Local);
 
-    EXPECT_THROW(DateTime(DateTime::MaxTicks).AddSeconds(1), std::out_of_range);
-    EXPECT_THROW(DateTime().AddMinutes(-1), std::out_of_range);
-    EXPECT_THROW(start.AddMinutes(1e300), std::out_of_range);
+    const DateTime last(DateTime::MaxTicks);
+    EXPECT_EQ(At(9999, 12, 31, 23, 0, 0).AddMinutes(60), last);
+    EXPECT_EQ(last.AddSeconds(1), last);
+    EXPECT_EQ(DateTime().AddMinutes(-1), DateTime());
+    EXPECT_EQ(start.AddMinutes(1e300), last);
+    EXPECT_EQ(start.AddSeconds(-std::numeric_limits<double>::infinity()), DateTime());
     EXPECT_THROW(start.AddMinutes(std::nan("")), std::out_of_range);
-    EXPECT_THROW(start.AddSeconds(std::numeric_limits<double>::infinity()), std::out_of_range);
 }
 
 TEST(DateTimeTest, AddYearsKeepsTheTimeAndClampsLeapDays) {
@@ -149,8 +153,8 @@ TEST(DateTimeTest, AddYearsKeepsTheTimeAndClampsLeapDays) {
     EXPECT_EQ(leap.AddYears(4).ToString(Culture::Turkish), "29.02.2028 07:08:09");
     EXPECT_EQ(leap.AddYears(-100).ToString(Culture::Turkish), "29.02.1924 07:08:09");
     EXPECT_EQ(leap.AddYears(-101).ToString(Culture::Turkish), "28.02.1923 07:08:09");
-    EXPECT_THROW(leap.AddYears(-2024), std::out_of_range);
-    EXPECT_THROW(leap.AddYears(8000), std::out_of_range);
+    EXPECT_EQ(leap.AddYears(-2024), DateTime());
+    EXPECT_EQ(leap.AddYears(8000), DateTime(DateTime::MaxTicks));
 }
 
 TEST(DateTimeTest, MinutesSinceKeepsTheFraction) {

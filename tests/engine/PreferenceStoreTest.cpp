@@ -151,6 +151,31 @@ TEST(XmlPreferenceStoreTest, KeepsStringEntriesItDoesNotUse) {
               "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map />\n");
 }
 
+// A file over the read limit is refused by its size alone, and a long bad value is quoted only
+// in part; either way the file is kept aside whole.
+TEST(XmlPreferenceStoreTest, OversizedFilesAndLongBadValuesStayOutOfMemoryAndTheLog) {
+    TempDataFolder folder;
+    CapturedLog log;
+    const std::string path = folder.PathText() + "preferences.xml";
+    const std::string huge = "<map><int name=\"k\" value=\"" +
+                             std::string(DataFolder::ReadLimit, '9') + "\" /></map>";
+    const std::string longValue = "<map><int name=\"k\" value=\"" + std::string(5000, 'x') +
+                                  "\" /></map>";
+    for (const std::string& text : {huge, longValue}) {
+        folder.Replace(path, B(text));
+        XmlPreferenceStore store(folder, log);
+        EXPECT_TRUE(store.Entries().empty());
+        EXPECT_LT(log.Lines().back().size(), 400u) << log.Lines().back().substr(0, 400);
+    }
+    EXPECT_NE(log.Lines()[0].find("is " + std::to_string(huge.size()) + " bytes"),
+              std::string::npos)
+        << log.Lines()[0];
+    EXPECT_NE(log.Lines()[1].find("\"" + std::string(80, 'x') + "... (5000 bytes)\""),
+              std::string::npos)
+        << log.Lines()[1];
+    EXPECT_EQ(folder.Read(path + ".damaged-2").size(), longValue.size());
+}
+
 struct ParseCase {
     const char* text;
     const char* errorOrEmpty; // "" means it parses
@@ -237,7 +262,7 @@ TEST(PreferenceXmlTest, QuotesAtMostTheStartOfALongValue) {
         ParsePreferenceXml("<map><int name='a' value='" + value + "'/></map>");
     ASSERT_FALSE(result.ok);
     EXPECT_EQ(result.error, "line 1, column 6: the int value \"1" + value.substr(1, 78) +
-                                "\"... is not a 32-bit integer");
+                                "... (201 bytes)\" is not a 32-bit integer");
 }
 
 // Every prefix of a valid file, and every single-byte change of it, parses or fails cleanly.

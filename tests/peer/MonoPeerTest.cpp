@@ -2,9 +2,12 @@
 // field, what we write the peer reads field for field, and for the same data the bytes match.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/persistence/nrbf/NrbfDateTime.h"
 #include "game/persistence/ActionListCodec.h"
 #include "game/persistence/DateTimeCodec.h"
+#include "game/persistence/Serializer.h"
 #include "peer/MonoPeer.h"
 #include "peer/PeerRecords.h"
 #include "peer/ScratchFolder.h"
@@ -108,19 +111,18 @@ TEST_P(MonoPeerDateTest, WeReadThePeersFile) {
     const DateTime read = DateTimeCodec::Decode(PeerWrites(GetParam()));
     EXPECT_EQ(read.Ticks(), GetParam().ticks);
     EXPECT_EQ(read.Kind(), Expected(GetParam()).Kind());
+    EXPECT_EQ(read.InRepeatedHour(), GetParam().kindBits == 3);
 }
 
-// A kind-3 time reads as Local, so what we write for it is the peer's Local (kind 2) file.
-TEST_P(MonoPeerDateTest, OurBytesEqualThePeersForTheTimeWeHold) {
-    const DateTime time = Expected(GetParam());
-    EXPECT_EQ(DateTimeCodec::Encode(time), PeerWrites(time.Ticks(), static_cast<int>(time.Kind())));
+// A kind-3 time reads as Local and keeps its mark, so it is written back as kind 3.
+TEST_P(MonoPeerDateTest, OurBytesEqualThePeers) {
+    EXPECT_EQ(DateTimeCodec::Encode(Expected(GetParam())), PeerWrites(GetParam()));
 }
 
 TEST_P(MonoPeerDateTest, ThePeerReadsOurFile) {
-    const DateTime time = Expected(GetParam());
-    ScratchFolder::Write(folder.File("ours.bin"), DateTimeCodec::Encode(time));
+    ScratchFolder::Write(folder.File("ours.bin"), DateTimeCodec::Encode(Expected(GetParam())));
     EXPECT_EQ(peer.Run({"read-date", folder.File("ours.bin")}),
-              "date\t" + PeerDateLine(time.Ticks(), static_cast<int>(time.Kind())) + "\n");
+              "date\t" + PeerDateLine(GetParam().ticks, GetParam().kindBits) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, MonoPeerDateTest, testing::ValuesIn(dateCases),
@@ -140,6 +142,63 @@ TEST(MonoPeerLibraryTest, AnyLibraryNameWorksBothWays) {
     ScratchFolder::Write(folder.File("ours.bin"), ActionListCodec::Encode(records, library));
     EXPECT_EQ(peer.Run({"read-list", folder.File("ours.bin")}),
               PeerListing(records, ActionListLayout::AfterAppends(records.size())));
+}
+
+// A save made after a load writes what BinaryFormatter writes for the same list: the loaded
+// list keeps its backing array's length, its modification counter and each time's kind, the
+// fourth kind included. The peer runs in a zone with daylight saving, where that kind means
+// something.
+class MonoPeerWriteBackTest : public testing::Test {
+protected:
+    MonoPeerWriteBackTest() { setenv("TZ", "Europe/Berlin", 1); }
+    ~MonoPeerWriteBackTest() override { unsetenv("TZ"); }
+
+    // The bytes the peer writes after reading the file and saving what it read.
+    std::vector<std::uint8_t> PeerResaves(const std::vector<std::uint8_t>& bytes) const {
+        ScratchFolder::Write(folder.File("in.bin"), bytes);
+        peer.Run({"resave", folder.File("in.bin"), folder.File("out.bin")});
+        return ScratchFolder::Read(folder.File("out.bin"));
+    }
+
+    ScratchFolder folder;
+    MonoPeer peer{TEVIK_PEER};
+};
+
+TEST_F(MonoPeerWriteBackTest, AListLoadedWithItsCapacityAndVersionIsWrittenBackAsItWas) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::int32_t capacity;
+        std::int32_t version;
+    } cases[] = {
+        {"capacity 20", {"5", "20"}, 20, 5},
+        {"version 11", {"5", "-1", "6"}, 8, 11},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"write-list", folder.File("peer.bin")};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        peer.Run(arguments);
+        const auto peerBytes = ScratchFolder::Read(folder.File("peer.bin"));
+        const auto list = Serializer::DecodeList(peerBytes);
+        EXPECT_EQ(list->Capacity(), c.capacity) << c.name;
+        EXPECT_EQ(list->Version(), c.version) << c.name;
+        EXPECT_EQ(Serializer::Encode(*list), peerBytes) << c.name;
+    }
+}
+
+TEST_F(MonoPeerWriteBackTest, TimesInTheRepeatedHourKeepTheirKindInListAndTimeFiles) {
+    // 02:30 on 25 October 2020 came twice in Berlin.
+    const DateTime repeated =
+        DateTime::LocalInRepeatedHour(DateTime::FromCalendar(2020, 10, 25, 2, 30, 0).Ticks());
+    auto records = PeerRecords(3);
+    records[1].finishTime = repeated;
+    const auto ours = ActionListCodec::Encode(records, ActionListLayout{6, 9});
+    EXPECT_EQ(PeerResaves(ours), ours);
+    EXPECT_EQ(Serializer::Encode(*Serializer::DecodeList(ours)), ours);
+
+    const auto time = DateTimeCodec::Encode(repeated);
+    EXPECT_EQ(PeerResaves(time), time);
+    EXPECT_EQ(DateTimeCodec::Encode(DateTimeCodec::Decode(time)), time);
 }
 
 } // namespace

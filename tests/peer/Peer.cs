@@ -45,15 +45,19 @@ public static class Peer {
 
     static int Run(string[] args) {
         switch (args.Length > 0 ? args[0] : "") {
-        case "write-list": WriteList(args[1], int.Parse(args[2]), args.Length > 3 ? int.Parse(args[3]) : -1); return 0;
+        case "write-list":
+            WriteList(args[1], int.Parse(args[2]), args.Length > 3 ? int.Parse(args[3]) : -1,
+                      args.Length > 4 ? int.Parse(args[4]) : 0);
+            return 0;
+        case "resave": Save(args[2], Load(args[1])); return 0;
         case "write-date": WriteDate(args[1], long.Parse(args[2]), int.Parse(args[3])); return 0;
         case "read-list": ReadList(args[1]); return 0;
         case "read-date": ReadDate(args[1]); return 0;
         case "bench-decode": BenchDecode(args[1], int.Parse(args[2])); return 0;
         case "bench-encode": BenchEncode(args[1], int.Parse(args[2])); return 0;
         }
-        Console.Error.WriteLine("usage: write-list OUT N [CAPACITY] | write-date OUT TICKS KIND | " +
-                                "read-list IN | read-date IN | bench-decode IN ITERATIONS | " +
+        Console.Error.WriteLine("usage: write-list OUT N [CAPACITY [ASSIGNMENTS]] | write-date OUT TICKS KIND | " +
+                                "read-list IN | read-date IN | resave IN OUT | bench-decode IN ITERATIONS | " +
                                 "bench-encode IN ITERATIONS");
         return 2;
     }
@@ -69,9 +73,12 @@ public static class Peer {
         return record;
     }
 
-    static void WriteList(string path, int count, int capacity) {
+    // A capacity below 0 grows the list by appends alone; each assignment of its first
+    // element raises the list's modification counter once more.
+    static void WriteList(string path, int count, int capacity, int assignments) {
         var list = capacity < 0 ? new List<ActionHolder>() : new List<ActionHolder>(capacity);
         for (int i = 0; i < count; ++i) list.Add(Record(i));
+        for (int i = 0; i < assignments; ++i) list[0] = list[0];
         Save(path, list);
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/runtime/InputObserver.h"
 #include "engine/scene/Button.h"
@@ -212,7 +213,18 @@ void Runtime::FinishFrame() {
         const int index = std::exchange(requestedScreen_, -1);
         OpenScreen(index);
     }
-    services_.preferences.Flush();
+    FlushPreferences();
+}
+
+void Runtime::FlushPreferences() {
+    try {
+        services_.preferences.Flush();
+        preferenceFlushFailing_ = false;
+    } catch (const FileError& error) {
+        // A disk that stays full fails every frame; one line says it until a write succeeds.
+        if (std::exchange(preferenceFlushFailing_, true)) return;
+        services_.log.Line(std::string("preferences could not be written: ") + error.what());
+    }
 }
 
 void Runtime::FlushDestroyed() {
@@ -247,7 +259,7 @@ void Runtime::ShutdownNow() {
         if (component.started_) component.OnApplicationQuit();
     });
     RunEndOfFrameTasks();
-    services_.preferences.Flush();
+    FlushPreferences();
 }
 
 void Runtime::Suspend() {
@@ -259,7 +271,7 @@ void Runtime::SuspendNow() {
         if (component.started_) component.OnApplicationPause();
     });
     RunEndOfFrameTasks();
-    services_.preferences.Flush();
+    FlushPreferences();
 }
 
 std::shared_ptr<void> Runtime::AssetSlot(const std::string& name, const std::type_info& type,

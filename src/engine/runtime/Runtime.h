@@ -118,6 +118,9 @@ private:
     void RunFrameNow(float deltaSeconds);
     void ShutdownNow();
     void SuspendNow();
+    // Writes the preference store's changes; a failure is logged (once until a write works)
+    // and the game goes on, with the changes kept for the next try.
+    void FlushPreferences();
 
     Services& services_;
     ComponentRegistry& registry_;
@@ -138,6 +141,7 @@ private:
     bool backPressed_ = false;
     bool quitRequested_ = false;
     bool developerMode_ = false;
+    bool preferenceFlushFailing_ = false;
     InputField* textEntry_ = nullptr;
     InputObserver* inputObserver_ = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "engine/services/PreferenceXml.h"
 
-#include <algorithm>
+#include "engine/services/QuotedExcerpt.h"
 #include "engine/text/NumberText.h"
+
+#include <algorithm>
 
 #include <charconv>
 #include <expat.h>
@@ -9,17 +11,6 @@
 
 namespace tevik {
 namespace {
-
-// A value as an error message shows it: quoted, and cut after 80 bytes (at a character
-// boundary) so that a damaged file cannot flood the log.
-std::string Quote(std::string_view value) {
-    constexpr std::size_t kShown = 80;
-    if (value.size() <= kShown) return "\"" + std::string(value) + "\"";
-    std::size_t end = kShown;
-    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
-        --end;
-    return "\"" + std::string(value.substr(0, end)) + "\"...";
-}
 
 // The attributes of one entry element.
 struct EntryAttributes {
@@ -82,14 +73,14 @@ private:
     void Start(std::string_view element, const XML_Char** attributes) {
         ++depth_;
         if (depth_ == 1) {
-            if (element != "map") return Fail("expected \"<map>\", found " + Quote(element));
+            if (element != "map") return Fail("expected \"<map>\", found " + QuotedExcerpt(element));
             if (attributes[0]) return Fail("\"<map>\" takes no attributes");
             return;
         }
         if (depth_ > 2) return Fail("an element inside an entry");
         const std::optional<Kind> kind = KindOf(element);
         if (!kind)
-            return Fail("expected \"<int>\", \"<float>\" or \"<string>\", found " + Quote(element));
+            return Fail("expected \"<int>\", \"<float>\" or \"<string>\", found " + QuotedExcerpt(element));
         EntryAttributes read;
         if (!ReadAttributes(*kind, attributes, read)) return;
         if (*kind == Kind::String) {
@@ -117,7 +108,7 @@ private:
             } else if (attribute == "value" && kind != Kind::String) {
                 read.value = pair[1];
             } else {
-                Fail("unknown attribute " + Quote(attribute));
+                Fail("unknown attribute " + QuotedExcerpt(attribute));
                 return false;
             }
         }
@@ -141,7 +132,7 @@ private:
             return;
         }
         if (text.find_first_not_of(" \t\r\n") != std::string_view::npos)
-            Fail("text where none belongs: " + Quote(text));
+            Fail("text where none belongs: " + QuotedExcerpt(text));
     }
 
     std::optional<PreferenceXmlValue> Number(Kind kind, const std::string& text) {
@@ -151,16 +142,16 @@ private:
             int number = 0;
             const auto [end, status] = std::from_chars(first, last, number);
             if (status == std::errc() && end == last && !text.empty()) return number;
-            Fail("the int value " + Quote(text) + " is not a 32-bit integer");
+            Fail("the int value " + QuotedExcerpt(text) + " is not a 32-bit integer");
         } else {
             if (const std::optional<float> number = ParseFloat(text)) return *number;
-            Fail("the float value " + Quote(text) + " is not a number");
+            Fail("the float value " + QuotedExcerpt(text) + " is not a number");
         }
         return std::nullopt;
     }
 
     void Add(std::string key, PreferenceXmlValue value) {
-        const std::string shown = Quote(key);
+        const std::string shown = QuotedExcerpt(key);
         if (!entries_.emplace(std::move(key), std::move(value)).second)
             Fail("the key " + shown + " appears twice");
     }

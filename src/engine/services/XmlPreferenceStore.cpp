@@ -23,6 +23,7 @@ void XmlPreferenceStore::Load() {
         // An unreadable file is moved aside too, so the next Flush cannot write over it.
         reason = std::string("cannot be read: ") + e.what();
     }
+    loadProblem_ = reason;
     // One line for the whole event, so the report reads the same whatever happens next.
     std::string line = "preferences: " + path_ + " is damaged (" + reason + ")";
     try {
@@ -59,13 +60,32 @@ void XmlPreferenceStore::DeleteAll() {
     MemoryPreferenceStore::DeleteAll();
 }
 
+void XmlPreferenceStore::Reload() {
+    Replace({});
+    strings_.clear();
+    dirty_ = false;
+    Load();
+}
+
+std::optional<std::pair<std::string, Bytes>> XmlPreferenceStore::FileWith(
+    const PreferenceChanges& changes) const {
+    const std::string text = WritePreferenceXml(FileEntries(changes));
+    return std::pair{path_, Bytes(text.begin(), text.end())};
+}
+
+// The file's entries: the strings kept as found, then the store's numbers, then `changes`; a
+// key set later holds the later value.
+PreferenceEntries XmlPreferenceStore::FileEntries(const PreferenceChanges& changes) const {
+    PreferenceEntries entries(strings_.begin(), strings_.end());
+    for (const PreferenceChanges* numbers : {&Entries(), &changes})
+        for (const auto& [key, value] : *numbers)
+            entries[key] = std::visit([](auto number) { return PreferenceXmlValue(number); }, value);
+    return entries;
+}
+
 void XmlPreferenceStore::Flush() {
     if (!dirty_) return;
-    PreferenceEntries entries(strings_.begin(), strings_.end());
-    // A key the game has set since holds the game's value now.
-    for (const auto& [key, value] : Entries())
-        entries[key] = std::visit([](auto number) { return PreferenceXmlValue(number); }, value);
-    const std::string text = WritePreferenceXml(entries);
+    const std::string text = WritePreferenceXml(FileEntries({}));
     folder_.Replace(path_, Bytes(text.begin(), text.end()));
     dirty_ = false;
 }

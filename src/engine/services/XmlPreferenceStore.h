@@ -30,6 +30,11 @@ public:
     void Flush() override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    std::optional<std::pair<std::string, Bytes>> FileWith(
+        const PreferenceChanges& changes) const override;
+    void MarkWritten() override { dirty_ = false; }
+    void Reload() override;
+    std::string LoadProblem() const override { return loadProblem_; }
 
     const std::string& Path() const { return path_; }
 
@@ -37,12 +42,14 @@ private:
     void Changed() override { dirty_ = true; }
     void Load();
     void Take(PreferenceEntries entries);
+    PreferenceEntries FileEntries(const PreferenceChanges& changes) const;
 
     DataFolder& folder_;
     Log& log_;
     std::string path_;
     bool dirty_ = false;
     std::map<std::string, std::string> strings_;
+    std::string loadProblem_;
 };
 
 } // namespace tevik

@@ -119,13 +119,14 @@ DateTime DateTime::FromCalendar(int year, int month, int day, int hour, int minu
 }
 
 // Rounds to whole milliseconds half away from zero, then adds, as the platform's date arithmetic
-// does; the save files and finish times depend on this exact rounding.
+// does; the save files and finish times depend on this exact rounding. An amount that would
+// leave the calendar saturates at its first or last tick instead, so that a clock or a finish
+// time near the year 9999 never stops the game. Only NaN, which no calendar holds, is refused.
 static DateTime AddScaled(DateTime from, double value, double millisPerUnit) {
+    if (std::isnan(value)) throw std::out_of_range("DateTime: cannot add NaN units");
     const double millis = value * millisPerUnit + (value >= 0 ? 0.5 : -0.5);
-    if (!(millis > -MaxMillis && millis < MaxMillis)) { // also refuses NaN
-        throw std::out_of_range("DateTime: cannot add " + std::to_string(value) +
-                                " units; the result is outside the calendar");
-    }
+    if (millis >= MaxMillis) return from.AddTicks(DateTime::MaxTicks);
+    if (millis <= -MaxMillis) return from.AddTicks(-DateTime::MaxTicks);
     return from.AddTicks(static_cast<std::int64_t>(millis) * TicksPerMillisecond);
 }
 
@@ -139,23 +140,19 @@ DateTime DateTime::AddSeconds(double seconds) const {
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
     // Both operands are checked before adding, so the sum cannot overflow.
-    if (ticks > MaxTicks - ticks_ || ticks < -ticks_) {
-        throw std::out_of_range("DateTime: adding " + std::to_string(ticks) + " ticks to " +
-                                std::to_string(ticks_) + " leaves the calendar");
-    }
-    return DateTime(ticks_ + ticks, kind_);
+    if (ticks > MaxTicks - ticks_) return WithTicks(MaxTicks);
+    if (ticks < -ticks_) return WithTicks(0);
+    return WithTicks(ticks_ + ticks);
 }
 
 DateTime DateTime::AddYears(int years) const {
     const CalendarDate date = TicksToDate(ticks_);
-    if (years < -10000 || years > 10000 || date.year + years < 1 || date.year + years > 9999) {
-        throw std::out_of_range("DateTime: adding " + std::to_string(years) + " years to year " +
-                                std::to_string(date.year) + " leaves the calendar");
-    }
+    if (years < -10000 || date.year + years < 1) return WithTicks(0);
+    if (years > 10000 || date.year + years > 9999) return WithTicks(MaxTicks);
     const int year = date.year + years;
     // February 29 becomes February 28 in a common year.
     const int day = std::min(date.day, DaysInMonth(year, date.month));
-    return DateTime(DateToTicks(year, date.month, day) + ticks_ % TicksPerDay, kind_);
+    return WithTicks(DateToTicks(year, date.month, day) + ticks_ % TicksPerDay);
 }
 
 double DateTime::MinutesSince(DateTime earlier) const {

@@ -30,11 +30,22 @@ public:
     static DateTime FromCalendar(int year, int month, int day, int hour, int minute, int second,
                                  DateTimeKind kind = DateTimeKind::Local);
 
+    // A local time that a save file marks as lying in the hour a daylight-saving change
+    // repeats (its fourth kind). It is Local in every respect; it only keeps that mark, through
+    // arithmetic too, so that it is written back as it was read.
+    static constexpr DateTime LocalInRepeatedHour(std::int64_t ticks) {
+        DateTime time(ticks, DateTimeKind::Local);
+        time.repeatedHour_ = true;
+        return time;
+    }
+
     constexpr std::int64_t Ticks() const { return ticks_; }
     constexpr DateTimeKind Kind() const { return kind_; }
+    constexpr bool InRepeatedHour() const { return repeatedHour_; }
 
     // Whole or fractional minutes and seconds, rounded to the nearest millisecond as the
-    // platform's date arithmetic does.
+    // platform's date arithmetic does. Every addition saturates at the calendar's first and
+    // last tick rather than leaving it; adding NaN throws std::out_of_range.
     DateTime AddMinutes(double minutes) const;
     DateTime AddSeconds(double seconds) const;
     DateTime AddTicks(std::int64_t ticks) const;
@@ -62,8 +73,16 @@ public:
     }
 
 private:
+    // This time's kind and mark at another tick count.
+    constexpr DateTime WithTicks(std::int64_t ticks) const {
+        DateTime time = *this;
+        time.ticks_ = ticks;
+        return time;
+    }
+
     std::int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
+    bool repeatedHour_ = false;
 };
 
 } // namespace tevik

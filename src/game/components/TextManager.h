@@ -272,6 +272,8 @@ public:
     // The same, marking each non-zero value with its picture and an up or down arrow.
     void CreatePop_UP(const std::vector<std::string>& pop_UpText, const std::string& topicString,
                       int energy, int physicalHealth, int mentalHealth, int knowledge);
+    // Opens a pop-up outside the cap, for a notice the player must not miss (a failed save).
+    void CreateNoticePop_UP(const std::string& text, const std::string& topicString);
     // Opens the hints pop-up; bound to a button.
     void CreateInfoPop_Up();
     // Writes the line into the first empty info-page slot; a full page drops it.

@@ -78,6 +78,12 @@ void TextManager::CreatePop_UP(const Texts& pop_UpText, const std::string& topic
     WriteCaption(*popUp);
 }
 
+void TextManager::CreateNoticePop_UP(const std::string& text, const std::string& topicString) {
+    GameObject& popUp = CopyPopUp();
+    WriteMessage(popUp, {text}, topicString);
+    WriteCaption(popUp);
+}
+
 void TextManager::CreateInfoPop_Up() {
     CreatePop_UP(Pick(ListPair{&TextManager::InfoTextsTr, &TextManager::InfoTextsEn}),
                  Pick("Bilgi", "Hints"));

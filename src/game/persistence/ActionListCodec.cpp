@@ -135,7 +135,8 @@ std::vector<std::uint8_t> ActionListCodec::Encode(const std::vector<ActionRecord
     return NrbfGraphWriter::Write(graph, list);
 }
 
-std::vector<ActionRecordData> ActionListCodec::Decode(std::span<const std::uint8_t> bytes) {
+std::vector<ActionRecordData> ActionListCodec::Decode(std::span<const std::uint8_t> bytes,
+                                                  ActionListLayout* layout) {
     const NrbfGraph graph = NrbfGraph::Parse(bytes);
     const NrbfObject& root = graph.Root();
     if (!IsActionList(root)) {
@@ -156,6 +157,10 @@ std::vector<ActionRecordData> ActionListCodec::Decode(std::span<const std::uint8
         const NrbfObject* object = graph.Target(items.values[i]);
         if (!object || object->kind == NrbfObject::Kind::String) NotAnObject(i);
         ReadHolder(graph, *object, i, members, actions[i]);
+    }
+    if (layout) {
+        const NrbfMember version("_version");
+        *layout = {static_cast<std::int32_t>(items.values.size()), list.Has(version) ? list.Int32(version) : size};
     }
     return actions;
 }

@@ -24,8 +24,10 @@ public:
     static std::vector<std::uint8_t> Encode(const std::vector<ActionRecordData>& actions, ActionListLayout layout,
                                             std::string_view library = DefaultLibrary);
     // Reads a list file written under any library name; throws NrbfError for a damaged stream
-    // and NrbfTypeError for a root that is not a list of `ActionHolder`.
-    static std::vector<ActionRecordData> Decode(std::span<const std::uint8_t> bytes);
+    // and NrbfTypeError for a root that is not a list of `ActionHolder`. With `layout`, also
+    // gives the file's `_items` length and `_version` (the record count when it has none).
+    static std::vector<ActionRecordData> Decode(std::span<const std::uint8_t> bytes,
+                                                ActionListLayout* layout = nullptr);
 
     // The platform's type name of the list for a given library.
     static std::string ListTypeName(std::string_view library);

@@ -15,6 +15,9 @@ namespace tevik {
 struct SaveCapture {
     std::vector<std::pair<std::string, Bytes>> files;
     std::vector<PreferenceValue> entries;
+    // The save that follows a catch-up which applied actions: the save as it was loaded is kept
+    // as a generation before this one replaces it.
+    bool keepsLoadedSave = false;
 };
 
 } // namespace tevik

@@ -8,21 +8,27 @@ namespace tevik {
 namespace {
 
 // Decodes the file as its kind; throws as a load would.
-void Decode(const DataFolder& folder, const SaveFile& file) {
+void Decode(const DataFolder& folder, const std::string& root, const SaveFile& file) {
+    const Bytes bytes = folder.Read(root + std::string(file.name));
     if (file.kind == SaveFile::Kind::List) {
-        Serializer::Load<std::shared_ptr<ActionList>>(folder, file.name);
+        Serializer::DecodeList(bytes);
     } else {
-        Serializer::Load<DateTime>(folder, file.name);
+        Serializer::DecodeDateTime(bytes);
     }
 }
 
 } // namespace
 
 std::vector<SaveFileProblem> SaveCheck::Problems(const DataFolder& folder) {
+    return Problems(folder, folder.PathText());
+}
+
+std::vector<SaveFileProblem> SaveCheck::Problems(const DataFolder& folder,
+                                                 const std::string& root) {
     std::vector<SaveFileProblem> problems;
     for (const SaveFile& file : SaveFiles) {
         try {
-            Decode(folder, file);
+            Decode(folder, root, file);
         } catch (const FileError& error) {
             const bool present = error.WhyFailed() != FileError::Reason::NotFound;
             problems.push_back(

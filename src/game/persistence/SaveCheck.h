@@ -21,6 +21,8 @@ class SaveCheck {
 public:
     // Every file that would make a load fail, in the order a save writes them.
     static std::vector<SaveFileProblem> Problems(const DataFolder& folder);
+    // The same for the save kept under `root`, a folder path inside the data folder.
+    static std::vector<SaveFileProblem> Problems(const DataFolder& folder, const std::string& root);
 };
 
 } // namespace tevik

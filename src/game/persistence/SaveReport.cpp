@@ -57,8 +57,8 @@ struct PreferenceFile {
     PreferenceXmlResult parsed;
 };
 
-PreferenceFile ReadPreferenceFile(const DataFolder& folder) {
-    const std::string path = folder.PathText() + XmlPreferenceStore::FileName;
+PreferenceFile ReadPreferenceFile(const DataFolder& folder, const std::string& root) {
+    const std::string path = root + XmlPreferenceStore::FileName;
     if (!folder.Exists(path)) return {false, {true, {}, {}}};
     const Bytes bytes = folder.Read(path);
     return {true, ParsePreferenceXml(
@@ -93,7 +93,7 @@ nlohmann::json SaveReport::DumpList(const DataFolder& folder) {
 
 nlohmann::json SaveReport::DumpPreferences(const DataFolder& folder) {
     return OrError([&] {
-        const PreferenceFile file = ReadPreferenceFile(folder);
+        const PreferenceFile file = ReadPreferenceFile(folder, folder.PathText());
         if (!file.parsed.ok) return nlohmann::json{{"error", file.parsed.error}};
         nlohmann::json entries = nlohmann::json::array();
         static constexpr const char* kKinds[] = {"int", "float", "string"};
@@ -108,9 +108,13 @@ nlohmann::json SaveReport::DumpPreferences(const DataFolder& folder) {
 }
 
 std::vector<std::string> SaveReport::Check(const DataFolder& folder) {
+    return Check(folder, folder.PathText());
+}
+
+std::vector<std::string> SaveReport::Check(const DataFolder& folder, const std::string& root) {
     const std::string preferences = XmlPreferenceStore::FileName;
     try {
-        const PreferenceFile file = ReadPreferenceFile(folder);
+        const PreferenceFile file = ReadPreferenceFile(folder, root);
         // A damaged preference file is set aside at start and the store begins empty.
         if (!file.parsed.ok) return {preferences + " could not be read: " + file.parsed.error};
         // The store keeps a string entry aside, where the game's look-ups do not see it.
@@ -125,7 +129,7 @@ std::vector<std::string> SaveReport::Check(const DataFolder& folder) {
         return {preferences + " could not be read: " + error.what()};
     }
     std::vector<std::string> reasons;
-    for (const SaveFileProblem& problem : SaveCheck::Problems(folder)) {
+    for (const SaveFileProblem& problem : SaveCheck::Problems(folder, root)) {
         reasons.push_back(std::string(problem.file) + ": " + problem.reason);
     }
     return reasons;

@@ -19,6 +19,8 @@ public:
     // Why the game would not load the folder's saved game, one line per reason; empty when it
     // would.
     static std::vector<std::string> Check(const DataFolder& folder);
+    // The same for the save kept under `root`, a folder path inside the data folder.
+    static std::vector<std::string> Check(const DataFolder& folder, const std::string& root);
 
 private:
     static nlohmann::json DumpList(const DataFolder& folder);

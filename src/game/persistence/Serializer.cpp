@@ -33,7 +33,7 @@ Bytes Serializer::Encode(const ActionList& list) {
     for (const auto& holder : list) {
         if (holder) records.push_back(ToRecordData(*holder));
     }
-    return ActionListCodec::Encode(records);
+    return ActionListCodec::Encode(records, {list.Capacity(), list.Version()});
 }
 
 Bytes Serializer::Encode(DateTime time) {
@@ -54,12 +54,13 @@ void Serializer::DeleteSave(DataFolder& folder, std::string_view fileName) {
 }
 
 std::shared_ptr<ActionList> Serializer::DecodeList(const Bytes& bytes) {
-    std::vector<ActionRecordData> records = ActionListCodec::Decode(bytes);
-    auto list = std::make_shared<ActionList>();
-    list->reserve(records.size());
+    ActionListLayout layout;
+    std::vector<ActionRecordData> records = ActionListCodec::Decode(bytes, &layout);
+    std::vector<ActionList::Entry> entries;
+    entries.reserve(records.size());
     for (ActionRecordData& record : records)
-        list->push_back(ToHolder(std::move(record)));
-    return list;
+        entries.push_back(ToHolder(std::move(record)));
+    return std::make_shared<ActionList>(std::move(entries), layout.capacity, layout.version);
 }
 
 DateTime Serializer::DecodeDateTime(const Bytes& bytes) {

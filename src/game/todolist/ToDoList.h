@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "engine/runtime/Asset.h"
-#include "game/todolist/ActionHolder.h"
+#include "game/todolist/ActionList.h"
 
 namespace tevik {
-
-// The ordered records of the to-do list. An entry may be null (a loaded file can hold one).
-using ActionList = std::vector<std::shared_ptr<ActionHolder>>;
 
 // The player's plan, shared by every screen for the life of the application. Element 0 is the
 // action in progress. A new game, a restart, an erase or a load stores a new list object here

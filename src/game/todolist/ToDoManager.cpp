@@ -13,6 +13,8 @@
 #include "engine/text/NumberText.h"
 #include "game/components/TextManager.h"
 #include "game/persistence/PreferenceKeys.h"
+#include "game/persistence/SaveFailureNotice.h"
+#include "game/persistence/SaveQueue.h"
 #include "game/persistence/SaveRecovery.h"
 #include "game/screens/StableButtons.h"
 #include "game/simulation/NewAnatolianStats.h"
@@ -74,15 +76,25 @@ void ToDoManager::WriteLog(std::string_view line) const {
 
 void ToDoManager::Start() {
     PreferenceStore& preferences = Engine().Platform().preferences;
+    // A save that fails tells the player on this screen; the game plays on.
+    SaveQueue::Of(Engine())->OnFailure(
+        [this](const FileError& error) { SaveFailureNotice::Show(textManager, error); });
     // A save that cannot be read is kept aside and a new game begins, as if none were under way.
-    if (!preferences.HasKey(PreferenceKeys::Started) || !SaveRecovery::LoadOrRecover(*this)) {
+    // A preference file that could not be read hides whether a game is under way; the save
+    // files and the backups tell.
+    const bool underWay =
+        preferences.HasKey(PreferenceKeys::Started) || !preferences.LoadProblem().empty();
+    if (!underWay || !SaveRecovery::LoadOrRecover(*this)) {
         TutorialStart();
         doList->actions = std::make_shared<ActionList>();
     }
     // Tested again: loading restores the state, which may have ended the game.
     if (preferences.HasKey(PreferenceKeys::Started)) {
+        const int stepsBefore = anatolianStats->daysCount;
         if (!CatchUp()) return;
         FillIdleTime();
+        // A catch-up that changed the game keeps the save it started from as a backup.
+        keepLoadedSaveAtNextSave_ = anatolianStats->daysCount != stepsBefore;
         Save();
     }
     anatolianStats->UpdateStatusList();
@@ -159,8 +171,19 @@ void ToDoManager::ShowInLanguage() {
     UpdateToDoListVisually();
 }
 
+void ToDoManager::OnDestroy() {
+    SaveQueue::Of(Engine())->OnFailure({});
+}
+
+// Nothing can be shown any more, so a failure is only logged; one more try may still find room.
 void ToDoManager::OnApplicationQuit() {
+    const auto queue = SaveQueue::Of(Engine());
+    queue->OnFailure({});
     Save();
+    if (queue->WriteNow(Engine().Platform())) return;
+    WriteLog("the save on quit failed; trying once more");
+    Save();
+    queue->WriteNow(Engine().Platform());
 }
 
 void ToDoManager::OnApplicationPause() { Save(); }

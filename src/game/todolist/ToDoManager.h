@@ -126,7 +126,9 @@ public:
     void Start() override;
     // The per-frame clock: idle animations, the head of the list, the back key.
     void Update() override;
-    // Quitting saves the list and the state.
+    // Stops reporting save failures to this screen.
+    void OnDestroy() override;
+    // Quitting saves the list and the state; a failed save is tried once more.
     void OnApplicationQuit() override;
     // Leaving the foreground saves too: the system may end the game there without a quit.
     void OnApplicationPause() override;
@@ -194,6 +196,9 @@ public:
     void CreateNotification();
 
 private:
+    // Set by a catch-up that applied actions; the save after it keeps the loaded save.
+    bool keepLoadedSaveAtNextSave_ = false;
+
     // Applies one action's effect to the character through the dispatch table.
     void ApplyEffect(Actions action);
     // Applies every finished action of a continued game, in list order; false if the game ended.

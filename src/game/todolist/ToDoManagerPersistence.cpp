@@ -7,6 +7,7 @@
 #include "game/todolist/ToDoManager.h"
 
 #include <array>
+#include <utility>
 
 namespace tevik {
 namespace {
@@ -48,6 +49,7 @@ void ToDoManager::Save() {
                                    Serializer::Encode(this->*file.field));
     }
     capture.entries = PreferenceKeys::Capture(*anatolianStats);
+    capture.keepsLoadedSave = std::exchange(keepLoadedSaveAtNextSave_, false);
     SaveQueue::Of(Engine())->Submit(Engine(), std::move(capture));
     WriteLog("saved" + lastEventTime.ToString(SystemCulture()));
 }
@@ -82,8 +84,13 @@ void ToDoManager::DeleteSaves(Runtime& engine) {
     Services& platform = engine.Platform();
     // A save still waiting is written first, so the erase acts on it exactly as on any other.
     SaveQueue::Of(engine)->WriteNow(platform);
-    Serializer::DeleteSave(platform.dataFolder, SaveFile::ToDoList);
-    Serializer::DeleteSave(platform.dataFolder, SaveFile::LastEventTime);
+    // A file that cannot be removed is logged; the keys still go, so no game is under way.
+    try {
+        Serializer::DeleteSave(platform.dataFolder, SaveFile::ToDoList);
+        Serializer::DeleteSave(platform.dataFolder, SaveFile::LastEventTime);
+    } catch (const FileError& error) {
+        platform.log.Line(std::string("the save could not be erased: ") + error.what());
+    }
     // The player's settings are not part of the game and outlive its erase.
     PlayerSettings::DeleteAllButSettings(platform.preferences);
 }

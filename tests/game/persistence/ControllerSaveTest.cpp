@@ -3,6 +3,7 @@
 #include "game/persistence/PreferenceKeys.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace tevik::test {
 namespace {
@@ -93,8 +94,9 @@ TEST_F(ControllerSaveTest, LoadFindsASaveOfTheSameFrame) {
 // A press of "8 Hours" saves sixteen times in one frame; the disk sees the last of them once.
 TEST_F(ControllerSaveTest, SavesOfOneFrameReachTheDiskOnceWithTheLastState) {
     int writes = 0;
-    services.dataFolder.SetFaultHook([&](DiskDataFolder::WriteStep step, const std::string&) {
-        writes += step == DiskDataFolder::WriteStep::Create;
+    services.dataFolder.SetFaultHook([&](DiskDataFolder::WriteStep step, const std::string& path) {
+        writes += step == DiskDataFolder::WriteStep::Create &&
+                  !path.ends_with(DiskDataFolder::RecordName);
         return 0;
     });
     for (int i = 0; i < 16; ++i) {
@@ -122,6 +124,20 @@ TEST_F(ControllerSaveTest, DeleteSavesErasesTwoFilesAndEveryKeyAndCanRunTwice) {
         }
         EXPECT_TRUE(services.preferences.Entries().empty());
     }
+}
+
+// A disk that refuses the removal does not stop the game: the line says so and the keys go.
+TEST_F(ControllerSaveTest, AnEraseThatCannotRemoveAFileIsLoggedAndStillEndsTheGame) {
+    manager->Save();
+    Flush();
+    services.preferences.SetInt(PreferenceKeys::Started, 1);
+    services.dataFolder.SetFaultHook([](DiskDataFolder::WriteStep step, const std::string&) {
+        return step == DiskDataFolder::WriteStep::Remove ? EIO : 0;
+    });
+    EXPECT_NO_THROW(ToDoManager::DeleteSaves(*runtime));
+    EXPECT_TRUE(services.preferences.Entries().empty());
+    ASSERT_FALSE(services.log.Lines().empty());
+    EXPECT_TRUE(services.log.Lines().back().starts_with("the save could not be erased: "));
 }
 
 // An erase right after a save in the same frame: the frame's end must not bring the game back.

@@ -21,9 +21,7 @@ public:
     }
 
     std::string PathText() const override { return inner_.PathText(); }
-    void Replace(const std::string& path, const Bytes& bytes) override {
-        inner_.Replace(path, bytes);
-    }
+    void Commit(const FileSet& files) override { inner_.Commit(files); }
     Bytes Read(const std::string& path) const override {
         if (path == failingPath_ && failingReads_.contains(++reads_)) {
             throw FileError(FileError::Reason::Io, path, "cannot read: Input/output error");
@@ -33,6 +31,13 @@ public:
     bool Exists(const std::string& path) const override { return inner_.Exists(path); }
     void Delete(const std::string& path) override { inner_.Delete(path); }
     std::string KeepAside(const std::string& path) override { return inner_.KeepAside(path); }
+    std::string KeepAsideTogether(const std::vector<std::string>& paths) override {
+        return inner_.KeepAsideTogether(paths);
+    }
+    std::vector<std::string> Names(const std::string& folder) const override {
+        return inner_.Names(folder);
+    }
+    void RemoveFolder(const std::string& folder) override { inner_.RemoveFolder(folder); }
 
 private:
     DataFolder& inner_;

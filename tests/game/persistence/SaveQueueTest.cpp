@@ -20,7 +20,10 @@ protected:
     SaveQueueTest() {
         services.dataFolder.SetFaultHook(
             [this](DiskDataFolder::WriteStep step, const std::string& path) {
-                if (step != DiskDataFolder::WriteStep::Create) return 0;
+                if (step != DiskDataFolder::WriteStep::Create ||
+                    path.ends_with(DiskDataFolder::RecordName)) {
+                    return 0;
+                }
                 ++writes;
                 return path == failingPath ? EIO : 0;
             });
@@ -101,21 +104,33 @@ TEST_F(SaveQueueTest, WriteNowWritesAWaitingSaveAndThenNothing) {
     EXPECT_EQ(writes, 3);
 }
 
-// A failing file stops the save there: the files before it are new, the files after it and the
-// entries keep what they had, a line says what failed, and the error leaves the frame.
-TEST_F(SaveQueueTest, AFailedWriteStopsAtThatFile) {
+// A failing file fails the whole save: every file and the entries keep what they had, a line
+// says what failed, the frame ends normally, the listener hears of it once however often it
+// fails, and the next save that succeeds writes everything.
+TEST_F(SaveQueueTest, AFailedSaveChangesNothingAndTheNextOneWritesAll) {
     const auto queue = SaveQueue::Of(*runtime);
+    std::vector<std::string> heard;
+    queue->OnFailure([&](const FileError& error) { heard.push_back(error.Path()); });
     queue->Submit(*runtime, Capture("old"));
     queue->WriteNow(services.all);
     failingPath = Path("b");
-    queue->Submit(*runtime, Capture("newer"));
-    EXPECT_THROW(runtime->RunFrame(0.016f), FileError);
-    EXPECT_EQ(Contents("a"), "newer");
-    EXPECT_EQ(Contents("b"), "old");
-    EXPECT_EQ(Contents("c"), "old");
-    EXPECT_EQ(services.preferences.GetInt("mark"), 3);
-    ASSERT_FALSE(services.log.Lines().empty());
-    EXPECT_TRUE(services.log.Lines().back().starts_with("save failed: " + Path("b")));
+    for (const char* mark : {"newer", "newest"}) {
+        queue->Submit(*runtime, Capture(mark));
+        EXPECT_NO_THROW(runtime->RunFrame(0.016f));
+        for (const char* name : {"a", "b", "c"})
+            EXPECT_EQ(Contents(name), "old") << name;
+        EXPECT_EQ(services.preferences.GetInt("mark"), 3);
+        ASSERT_FALSE(services.log.Lines().empty());
+        EXPECT_TRUE(services.log.Lines().back().starts_with("save failed: " + Path("b")));
+    }
+    EXPECT_EQ(heard, std::vector<std::string>{Path("b")});
+
+    failingPath.clear();
+    queue->Submit(*runtime, Capture("at last"));
+    EXPECT_TRUE(queue->WriteNow(services.all));
+    for (const char* name : {"a", "b", "c"})
+        EXPECT_EQ(Contents(name), "at last") << name;
+    EXPECT_EQ(services.preferences.GetInt("mark"), 7);
 }
 
 } // namespace

@@ -8,15 +8,19 @@
 namespace tevik {
 
 // A data folder that keeps its files in memory: balance runs save after every step as the
-// game does, and a thousand games must not wait on the disk for it.
+// game does, and a thousand games must not wait on the disk for it. Folders exist only as the
+// paths of the files in them; a commit cannot be torn, since nothing outlives the process.
 class MemoryDataFolder final : public DataFolder {
 public:
     std::string PathText() const override { return "memory/"; }
-    void Replace(const std::string& path, const Bytes& bytes) override { files_[path] = bytes; }
+    void Commit(const FileSet& files) override;
     Bytes Read(const std::string& path) const override;
     bool Exists(const std::string& path) const override { return files_.contains(path); }
     void Delete(const std::string& path) override { files_.erase(path); }
     std::string KeepAside(const std::string& path) override;
+    std::string KeepAsideTogether(const std::vector<std::string>& paths) override;
+    std::vector<std::string> Names(const std::string& folder) const override;
+    void RemoveFolder(const std::string&) override {}
 
 private:
     std::map<std::string, Bytes> files_;

@@ -2,6 +2,7 @@
 
 #include "engine/persistence/nrbf/NrbfError.h"
 #include "engine/persistence/nrbf/NrbfReader.h"
+#include "engine/services/QuotedExcerpt.h"
 
 namespace tevik {
 
@@ -59,7 +60,7 @@ std::string NrbfGraph::Describe(const NrbfObject& object) {
     case NrbfObject::Kind::Array: return "an array";
     case NrbfObject::Kind::Class: break;
     }
-    return "class '" + std::string(object.ClassName()) + "'";
+    return "class '" + Excerpt(object.ClassName()) + "'";
 }
 
 } // namespace tevik
