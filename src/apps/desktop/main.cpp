@@ -7,9 +7,12 @@
 #include "apps/desktop/DesktopWindow.h"
 #include "apps/desktop/LocaleLanguage.h"
 #include "apps/desktop/MixerAudio.h"
+#include "apps/desktop/OffscreenCamera.h"
 #include "apps/desktop/SceneRenderer.h"
 #include "apps/desktop/SdlLibraries.h"
 #include "apps/desktop/notifications/SystemdNotifications.h"
+#include "apps/common/Platform.h"
+#include "apps/tools/headless/ScriptRunner.h"
 #include "engine/scene/SceneError.h"
 #include "engine/services/DiskDataFolder.h"
 #include "engine/services/SeededRandom.h"
@@ -18,6 +21,8 @@
 #include "engine/services/XmlPreferenceStore.h"
 
 #include <SDL.h>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -68,6 +73,25 @@ void Play(const CommandLine& options) {
     DesktopLoop(runtime, window, renderer).Run();
 }
 
+// Plays a script with the headless runner's services, drawing a picture at each "shot" step.
+void PlayScript(const CommandLine& options) {
+    std::ifstream script(options.scriptFile);
+    if (!script) throw std::runtime_error("cannot open the script " + options.scriptFile);
+    SdlLibraries sdl;
+    const LaunchOptions& launch = options.launch;
+    HeadlessServices services(launch.dataDir.empty() ? DefaultDataFolder() : launch.dataDir,
+                              launch.lang.value_or(LanguageFromEnvironment()));
+    GameSetup game(services.All(), launch.assetDir, options.screensFile);
+    game.Engine().SetDeveloperMode(launch.debug);
+    OffscreenCamera camera(launch.assetDir + "/pictures", kFontDir, services.Log());
+    const std::filesystem::path folder = options.shotFolder.empty() ? "." : options.shotFolder;
+    ScriptRunner runner(services, game, std::cout);
+    runner.SetShotTaker([&](GameObject& root, const std::string& file) {
+        camera.Shoot(root, (folder / file).string());
+    });
+    runner.Run(script);
+}
+
 } // namespace
 } // namespace tevik
 
@@ -84,7 +108,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        tevik::Play(options);
+        if (options.scriptFile.empty()) tevik::Play(options);
+        else tevik::PlayScript(options);
     } catch (const tevik::SceneError& error) {
         std::cerr << "tevik: broken scene: " << error.what() << '\n';
         return 1;

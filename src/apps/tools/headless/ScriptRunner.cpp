@@ -58,6 +58,7 @@ bool ScriptRunner::Step(const std::string& line) {
         else if (command == "type") Type(words);
         else if (command == "back") game_.Engine().PressBack();
         else if (command == "dump") Dump(words);
+        else if (command == "shot") Shot(words);
         else if (command == "quit") {
             Quit();
             return false;
@@ -165,6 +166,13 @@ nlohmann::json ScriptRunner::DumpOwn(const std::string& name) {
             {"autoCancel", pending.content.autoCancel},
             {"fireTime", DateTimeJson(pending.content.fireTime)},
             {"pendingCount", scheduled.size()}};
+}
+
+void ScriptRunner::Shot(std::istream& words) {
+    const std::string file = Remainder(words);
+    if (file.empty()) Fail("shot needs a file name");
+    if (!shotTaker_) Fail("shot needs a program that draws: tevik --script FILE");
+    shotTaker_(game_.Engine().Root(), file);
 }
 
 void ScriptRunner::Quit() {
