@@ -17,6 +17,7 @@ ComponentRegistry::ComponentRegistry() {
     Register<Animator>("Animator");
     Register<AudioSource>("AudioSource");
     Register<InputField>("InputField");
+    Operation<Animator>("Animator", "Replay", &Animator::Replay);
     Operation<Label>("Label", "SetText", [](Label& label, FieldReader& wiring) -> Button::Handler {
         std::string text;
         wiring.Read("arg", text);

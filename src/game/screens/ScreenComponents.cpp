@@ -11,6 +11,7 @@
 #include "game/screens/Bar.h"
 #include "game/screens/BarList.h"
 #include "game/screens/BooleanReset.h"
+#include "game/screens/CharacterPose.h"
 #include "game/screens/DestroyGameobject.h"
 #include "game/screens/GuitarPlayer.h"
 #include "game/screens/LanguageText.h"
@@ -67,6 +68,7 @@ void RegisterSmallBehaviours(ComponentRegistry& components) {
     components.Operation<GuitarPlayer>("GuitarPlayer", "ChangeSong", &GuitarPlayer::ChangeSong);
     components.Register<PluckedNote>("PluckedNote");
     components.Register<BooleanReset>("BooleanReset");
+    components.Register<CharacterPose>("CharacterPose");
     components.Operation<BooleanReset>("BooleanReset", "ResetAnimatorBooleans",
                                        &BooleanReset::ResetAnimatorBooleans);
     components.Register<DestroyGameobject>("DestroyGameobject");
