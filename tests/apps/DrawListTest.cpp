@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         LookChange{"turn", [](GameObject& o, Image&, Label&) { o.Local().eulerDegrees.z = 5; },
                    true},
+        LookChange{"a move of less than half a pixel",
+                   [](GameObject& o, Image&, Label&) { o.Local().position.x = 10.3f; }, false},
         LookChange{"hidden", [](GameObject& o, Image&, Label&) { o.SetActive(false); }, true}));
 
 } // namespace

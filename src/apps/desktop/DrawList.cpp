@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 
 #include <bit>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -28,10 +29,14 @@ public:
         for (float channel : {color.r, color.g, color.b, color.a})
             Add(channel);
     }
+    // Places count to a whole logical pixel, turns to a tenth of a degree: a slow clip (a
+    // breath) changes the picture a few times a second, not on every frame.
     void Add(const WorldRect& rect) {
-        for (float value :
-             {rect.x, rect.y, rect.width, rect.height, rect.degrees, rect.scale.x, rect.scale.y})
-            Add(value);
+        for (float value : {rect.x, rect.y, rect.width, rect.height})
+            Add(std::round(value));
+        Add(std::round(rect.degrees * 10.0f));
+        Add(std::round(rect.scale.x * 1000.0f));
+        Add(std::round(rect.scale.y * 1000.0f));
     }
     std::uint64_t Value() const { return state_; }
 
@@ -90,14 +95,24 @@ GameObject* DrawList::TopmostButtonAt(Vec2 point) const {
 }
 
 // Hashes each item's object, rect, image and label.
-std::uint64_t DrawList::Fingerprint() const {
-    Digest digest;
+std::vector<std::uint64_t> DrawList::ItemFingerprints() const {
+    std::vector<std::uint64_t> digests;
+    digests.reserve(items_.size());
     for (const DrawItem& item : items_) {
+        Digest digest;
         digest.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.object)));
         digest.Add(item.rect);
         if (const Image* image = item.object->GetComponent<Image>()) AddImage(digest, *image);
         if (const Label* label = item.object->GetComponent<Label>()) AddLabel(digest, *label);
+        digests.push_back(digest.Value());
     }
+    return digests;
+}
+
+// Folds the items' digests, in order.
+std::uint64_t DrawList::Fingerprint() const {
+    Digest digest;
+    for (std::uint64_t item : ItemFingerprints()) digest.Add(item);
     return digest.Value();
 }
 

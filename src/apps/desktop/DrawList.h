@@ -29,6 +29,9 @@ public:
     GameObject* TopmostButtonAt(Vec2 point) const;
     // A digest of everything the list would put on screen; equal digests draw the same picture.
     std::uint64_t Fingerprint() const;
+    // A digest of each item's object, rect, image and label, in item order: an item whose
+    // digest is unchanged draws the same pixels as before.
+    std::vector<std::uint64_t> ItemFingerprints() const;
 
 private:
     void Add(GameObject& object, const WorldRect& parentRect);

@@ -32,7 +32,9 @@ OffscreenCamera::OffscreenCamera(const std::string& pictureFolder, const std::st
     SDL_RenderSetLogicalSize(renderer_, DesktopWindow::kLogicalWidth,
                              DesktopWindow::kLogicalHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    scene_ = std::make_unique<SceneRenderer>(renderer_, pictureFolder, fontFolder, log);
+    // Each picture is one frame: bars show their values, not a step of easing towards them.
+    scene_ = std::make_unique<SceneRenderer>(renderer_, pictureFolder, fontFolder, log,
+                                             SceneRenderer::Options{.easeFills = false});
 }
 
 // The scene renderer's textures go before their renderer.
