@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace tevik {
 
@@ -27,14 +28,16 @@ int Pixels(float extent) {
     return std::max(1, static_cast<int>(std::lround(extent)));
 }
 
-// The size a picture is rasterised at for a rect of `extent` pixels: rounded up to a step of
-// about a tenth of the size, so a picture that breathes or zooms open is drawn from a few
-// cached sizes, scaled smoothly, instead of being rasterised anew every frame.
-int RasterPixels(float extent) {
-    const int exact = Pixels(extent);
-    if (exact <= 32) return exact;
-    const int step = std::bit_floor(static_cast<unsigned>(exact)) / 8;
-    return (exact + step - 1) / step * step;
+// The size a picture is rasterised at for a rect of `width` x `height` pixels: its longer side
+// rounded up to a step of about a tenth of it, the shorter in proportion, so a picture that
+// breathes or zooms open is drawn from a few cached sizes, scaled smoothly, instead of being
+// rasterised anew every frame.
+std::pair<int, int> RasterPixels(float width, float height) {
+    const int longer = Pixels(std::max(width, height));
+    if (longer <= 32) return {Pixels(width), Pixels(height)};
+    const int step = static_cast<int>(std::bit_floor(static_cast<unsigned>(longer))) / 8;
+    const float grown = static_cast<float>((longer + step - 1) / step * step) / static_cast<float>(longer);
+    return {Pixels(width * grown), Pixels(height * grown)};
 }
 
 } // namespace
@@ -182,7 +185,8 @@ void SceneRenderer::DrawImage(const Image& image, float fill, const WorldRect& r
     SDL_Texture* texture = pictures_.Plain();
     Color tint = image.color;
     if (!image.picture.empty()) {
-        texture = pictures_.Find(image.picture, RasterPixels(rect.width), RasterPixels(rect.height));
+        const auto [width, height] = RasterPixels(rect.width, rect.height);
+        texture = pictures_.Find(image.picture, width, height);
         if (!texture) {
             texture = pictures_.Plain();
             tint = kMissingPicture;
