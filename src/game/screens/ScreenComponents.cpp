@@ -12,6 +12,7 @@
 #include "game/screens/BarList.h"
 #include "game/screens/BooleanReset.h"
 #include "game/screens/CharacterPose.h"
+#include "game/screens/DayScenery.h"
 #include "game/screens/DestroyGameobject.h"
 #include "game/screens/GuitarPlayer.h"
 #include "game/screens/LanguageText.h"
@@ -69,6 +70,7 @@ void RegisterSmallBehaviours(ComponentRegistry& components) {
     components.Register<PluckedNote>("PluckedNote");
     components.Register<BooleanReset>("BooleanReset");
     components.Register<CharacterPose>("CharacterPose");
+    components.Register<DayScenery>("DayScenery");
     components.Operation<BooleanReset>("BooleanReset", "ResetAnimatorBooleans",
                                        &BooleanReset::ResetAnimatorBooleans);
     components.Register<DestroyGameobject>("DestroyGameobject");
