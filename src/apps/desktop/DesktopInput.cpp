@@ -1,5 +1,6 @@
 #include "apps/desktop/DesktopInput.h"
 
+#include "apps/desktop/DrawList.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/InputField.h"
 
@@ -84,8 +85,13 @@ bool DesktopInput::HandleKey(const SDL_Event& event) {
     switch (event.key.keysym.scancode) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-        runtime_.EndTextEntry();
+        if (field) runtime_.EndTextEntry();
+        else Acknowledge();
         return true;
+    case SDL_SCANCODE_SPACE:
+        // In a text box a space is typed, which SDL sends as text.
+        if (!field) Acknowledge();
+        return !field;
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
         runtime_.PressBack();
@@ -96,6 +102,12 @@ bool DesktopInput::HandleKey(const SDL_Event& event) {
     default:
         return false;
     }
+}
+
+// Presses the topmost pop-up's acknowledging button, if one is open.
+void DesktopInput::Acknowledge() {
+    const DrawList list = DrawList::Collect(runtime_.Root(), DesktopWindow::LogicalScreen());
+    if (GameObject* button = list.TopmostAcknowledgeButton()) runtime_.Click(*button);
 }
 
 // Focus loss suspends the game; the close button ends it.

@@ -11,7 +11,8 @@ class Runtime;
 
 // Turns the window's input into the runtime's: a tap (mouse button or finger) clicks the
 // topmost button or text box under it when it is let go over the same one it went down on;
-// typed text and Backspace go to the text box that has the keyboard, Enter closes it; Escape and
+// typed text and Backspace go to the text box that has the keyboard, Enter closes it; without
+// one, Enter or Space acknowledges the topmost pop-up; Escape and
 // the phone's back key press back; F11 switches to full screen; closing the window ends the
 // game; leaving the foreground suspends it.
 class DesktopInput {
@@ -30,6 +31,7 @@ private:
     void Release(Vec2 point);
     bool HandleKey(const SDL_Event& event);
     bool HandleWindow(const SDL_Event& event);
+    void Acknowledge();
 
     Runtime& runtime_;
     DesktopWindow& window_;

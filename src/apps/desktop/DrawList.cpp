@@ -1,5 +1,6 @@
 #include "apps/desktop/DrawList.h"
 
+#include "engine/scene/AcknowledgeKey.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/InputField.h"
@@ -91,6 +92,14 @@ GameObject* DrawList::TopmostButtonAt(Vec2 point) const {
         const Image* image = item->object->GetComponent<Image>();
         if (image && image->blocksTaps) return nullptr;
     }
+    return nullptr;
+}
+
+// Searches from the last drawn item back.
+GameObject* DrawList::TopmostAcknowledgeButton() const {
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item)
+        if (item->object->GetComponent<AcknowledgeKey>() && item->object->GetComponent<Button>())
+            return item->object;
     return nullptr;
 }
 

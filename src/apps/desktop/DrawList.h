@@ -27,6 +27,9 @@ public:
     // The object drawn last that takes taps (a button or a text box) and whose rect holds the
     // point, or nullptr; a panel that blocks taps hides what lies beneath it.
     GameObject* TopmostButtonAt(Vec2 point) const;
+    // The acknowledging button (AcknowledgeKey) drawn last, which Enter and Space press, or
+    // nullptr when no pop-up with one is open.
+    GameObject* TopmostAcknowledgeButton() const;
     // A digest of everything the list would put on screen; equal digests draw the same picture.
     std::uint64_t Fingerprint() const;
     // A digest of each item's object, rect, image and label, in item order: an item whose

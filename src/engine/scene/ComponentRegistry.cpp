@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/scene/AcknowledgeKey.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Image.h"
@@ -15,6 +16,7 @@ ComponentRegistry::ComponentRegistry() {
     Register<Image>("Image");
     Register<Button>("Button");
     Register<Animator>("Animator");
+    Register<AcknowledgeKey>("AcknowledgeKey");
     Register<AudioSource>("AudioSource");
     Register<InputField>("InputField");
     Operation<Animator>("Animator", "Replay", &Animator::Replay);
