@@ -10,6 +10,7 @@
 #include "apps/desktop/OffscreenCamera.h"
 #include "apps/desktop/SceneRenderer.h"
 #include "apps/desktop/SdlLibraries.h"
+#include "apps/desktop/WindowMemory.h"
 #include "apps/desktop/notifications/SystemdNotifications.h"
 #include "apps/common/Platform.h"
 #include "apps/tools/headless/ScriptRunner.h"
@@ -68,9 +69,11 @@ void Play(const CommandLine& options) {
     // A broken screen is refused before any window opens.
     runtime.OpenScreen(0);
 
-    DesktopWindow window("Tevik");
+    WindowMemory memory(dataFolder, log);
+    DesktopWindow window("Tevik", memory.Recall());
     SceneRenderer renderer(window.Renderer(), options.launch.assetDir + "/pictures", kFontDir, log);
     DesktopLoop(runtime, window, renderer).Run();
+    if (const auto placement = window.Placement()) memory.Keep(*placement);
 }
 
 // Plays a script with the headless runner's services, drawing a picture at each "shot" step.
