@@ -38,6 +38,10 @@ bool DesktopInput::Handle(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button))
             Release(MousePoint(event.button));
         return true;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
+        pointer_ = Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+        return true;
     case SDL_FINGERDOWN:
         Press(FingerPoint(event.tfinger));
         return true;
@@ -66,10 +70,12 @@ bool DesktopInput::Handle(const SDL_Event& event) {
 // Starts a tap at a point.
 void DesktopInput::Press(Vec2 point) {
     taps_.Press(runtime_.Root(), point);
+    pressPoint_ = point;
 }
 
 // Ends a tap, clicking the button it was on if it stayed there.
 void DesktopInput::Release(Vec2 point) {
+    pressPoint_.reset();
     if (GameObject* button = taps_.Release(runtime_.Root(), point)) runtime_.Click(*button);
 }
 
@@ -119,6 +125,9 @@ bool DesktopInput::HandleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_CLOSE:
         closed_ = true;
         return false;
+    case SDL_WINDOWEVENT_LEAVE:
+        pointer_.reset();
+        return true;
     default:
         return false;
     }

@@ -3,6 +3,8 @@
 #include "apps/desktop/DesktopWindow.h"
 #include "apps/desktop/TapTracker.h"
 
+#include <optional>
+
 union SDL_Event;
 
 namespace tevik {
@@ -25,6 +27,10 @@ public:
     bool Handle(const SDL_Event& event);
     // True once the player closed the window or the system is ending the app.
     bool Closed() const { return closed_; }
+    // Where the mouse is on the logical screen; nullopt while it is outside the window.
+    std::optional<Vec2> Pointer() const { return pointer_; }
+    // Where the press now held down began; nullopt when nothing is held.
+    std::optional<Vec2> PressPoint() const { return pressPoint_; }
 
 private:
     void Press(Vec2 point);
@@ -37,6 +43,8 @@ private:
     DesktopWindow& window_;
     TapTracker taps_;
     bool closed_ = false;
+    std::optional<Vec2> pointer_;
+    std::optional<Vec2> pressPoint_;
 };
 
 } // namespace tevik

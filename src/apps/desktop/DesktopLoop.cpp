@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <functional>
 
 namespace tevik {
 
@@ -87,11 +88,23 @@ void DesktopLoop::DrawIfChanged(double now) {
     const DrawList list = DrawList::Collect(runtime_.Root(), DesktopWindow::LogicalScreen());
     // A clip or an easing bar needs frames, though only some of them change the picture.
     if (renderer_.Moving() || AnyClipMoving(list)) pacer_.MarkAnimated(now);
-    const std::uint64_t fingerprint = list.Fingerprint();
+    const std::uint64_t fingerprint = list.Fingerprint() ^ PointOut(list);
     if (fingerprint == shownFingerprint_ && !mustRedraw_ && !renderer_.Moving()) return;
     renderer_.Draw(list, mustRedraw_);
     shownFingerprint_ = fingerprint;
     mustRedraw_ = false;
+}
+
+// Tells the renderer which button the mouse is over and which one is held down under it, and
+// returns a digest of the two, so a change of either redraws.
+std::uint64_t DesktopLoop::PointOut(const DrawList& list) {
+    const auto pointer = input_.Pointer();
+    const auto press = input_.PressPoint();
+    const GameObject* hovered = pointer ? list.TopmostButtonAt(*pointer) : nullptr;
+    const GameObject* pressed =
+        press && pointer && hovered && list.TopmostButtonAt(*press) == hovered ? hovered : nullptr;
+    renderer_.PointAt(hovered, pressed);
+    return std::hash<const void*>{}(hovered) * 31 + std::hash<const void*>{}(pressed);
 }
 
 // True when an animator on screen is playing a clip that still changes.

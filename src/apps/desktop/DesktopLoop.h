@@ -51,6 +51,7 @@ private:
     void DrawIfChanged(double now);
     void NoteVisibility(std::uint8_t what);
     static bool AnyClipMoving(const DrawList& list);
+    std::uint64_t PointOut(const DrawList& list);
     static float DeltaSince(double previousFrame, double now);
     static double Now();
 

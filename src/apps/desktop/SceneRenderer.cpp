@@ -16,6 +16,7 @@ namespace tevik {
 namespace {
 
 constexpr Color kMissingPicture{1.0f, 0.0f, 1.0f, 1.0f};
+constexpr float kHoverLight = 0.16f;
 constexpr int kLogicalWidth = DesktopWindow::kLogicalWidth;
 constexpr int kLogicalHeight = DesktopWindow::kLogicalHeight;
 
@@ -114,7 +115,9 @@ std::vector<RedrawRegion::Item> SceneRenderer::Survey(const DrawList& list) {
     easing_ = false;
     for (std::size_t i = 0; i < digests.size(); ++i) {
         const DrawItem& item = list.Items()[i];
-        items[i].digest = digests[i];
+        // Hovering or holding a button changes how it looks.
+        items[i].digest = digests[i] + (item.object == hovered_ ? 1 : 0) +
+                          (item.object == pressed_ ? 2 : 0);
         if (const Image* image = item.object->GetComponent<Image>()) {
             frameFills_[i] = ShownFill(item, *image);
             fills[item.object] = frameFills_[i];
@@ -158,7 +161,7 @@ void SceneRenderer::DrawItems(const DrawList& list, const std::vector<RedrawRegi
         const DrawItem& item = list.Items()[i];
         if (region && !region->Overlaps(items[i].box)) continue;
         if (const Image* image = item.object->GetComponent<Image>())
-            DrawImage(*image, frameFills_[i], item.rect);
+            DrawImage(*image, frameFills_[i], item.rect, *item.object);
         if (const Label* label = item.object->GetComponent<Label>()) DrawLabel(*label, item.rect);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -180,7 +183,8 @@ void SceneRenderer::ShowCanvas() {
 }
 
 // Draws an image at the fill it shows: its picture, a plain box, or magenta for a missing file.
-void SceneRenderer::DrawImage(const Image& image, float fill, const WorldRect& rect) {
+void SceneRenderer::DrawImage(const Image& image, float fill, const WorldRect& rect,
+                              const GameObject& object) {
     if (fill <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
     SDL_Texture* texture = pictures_.Plain();
     Color tint = image.color;
@@ -194,8 +198,15 @@ void SceneRenderer::DrawImage(const Image& image, float fill, const WorldRect& r
     }
     // The revealed part keeps its place in the full rect, turned around the full rect's centre.
     const WorldRect revealed = rect.Inset(0.0f, 0.0f, rect.width * fill, rect.height);
-    Blit(texture, revealed, fill, tint, image.flipX != rect.MirroredX(),
-         image.flipY != rect.MirroredY());
+    const bool flipX = image.flipX != rect.MirroredX();
+    const bool flipY = image.flipY != rect.MirroredY();
+    if (&object == pressed_) tint = {tint.r * 0.75f, tint.g * 0.75f, tint.b * 0.75f, tint.a};
+    Blit(texture, revealed, fill, tint, flipX, flipY);
+    if (&object != hovered_ || &object == pressed_) return;
+    // Hovered: the picture once more, added faintly, lights up only where it is drawn.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    Blit(texture, revealed, fill, {kHoverLight, kHoverLight, kHoverLight, tint.a}, flipX, flipY);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 // Draws a label's text placed in its rect.

@@ -45,6 +45,11 @@ public:
     void Draw(const DrawList& list, bool everything = false);
     // Drops every texture; called when the renderer lost its textures.
     void Reset();
+    // The button the mouse is over, drawn lighter, and the one held down, drawn darker.
+    void PointAt(const GameObject* hovered, const GameObject* pressed) {
+        hovered_ = hovered;
+        pressed_ = pressed;
+    }
     // True while a fill is still easing, so more frames are needed.
     bool Moving() const { return easing_; }
 
@@ -55,7 +60,7 @@ private:
     void DrawItems(const DrawList& list, const std::vector<RedrawRegion::Item>& items,
                    const ScreenBox* region);
     void ShowCanvas();
-    void DrawImage(const Image& image, float fill, const WorldRect& rect);
+    void DrawImage(const Image& image, float fill, const WorldRect& rect, const GameObject& object);
     void DrawLabel(const Label& label, const WorldRect& rect);
     // Copies part of a texture (`sourceWidthShare` of it, from the left) to a turned box.
     void Blit(SDL_Texture* texture, const WorldRect& box, float sourceWidthShare, const Color& tint,
@@ -73,6 +78,8 @@ private:
     std::map<const GameObject*, float> fills_;
     std::vector<float> frameFills_;
     bool easing_ = false;
+    const GameObject* hovered_ = nullptr;
+    const GameObject* pressed_ = nullptr;
 };
 
 } // namespace tevik
