@@ -3,6 +3,7 @@
 #include "apps/desktop/DrawList.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/InputField.h"
+#include "game/screens/PluckedString.h"
 
 #include <SDL.h>
 
@@ -26,6 +27,11 @@ bool FromTouch(const SDL_MouseButtonEvent& button) {
 }
 
 } // namespace
+
+// A high, short and quiet pluck: a tap should be felt more than heard.
+DesktopInput::DesktopInput(Runtime& runtime, DesktopWindow& window)
+    : runtime_(runtime), window_(window), taps_(DesktopWindow::LogicalScreen()),
+      tapSound_(PluckedString::Synthesize(1318.5f, 0.09f, 0.12f)) {}
 
 // Routes one event to the runtime or the window.
 bool DesktopInput::Handle(const SDL_Event& event) {
@@ -76,7 +82,10 @@ void DesktopInput::Press(Vec2 point) {
 // Ends a tap, clicking the button it was on if it stayed there.
 void DesktopInput::Release(Vec2 point) {
     pressPoint_.reset();
-    if (GameObject* button = taps_.Release(runtime_.Root(), point)) runtime_.Click(*button);
+    if (GameObject* button = taps_.Release(runtime_.Root(), point)) {
+        runtime_.Platform().audio.Play(tapSound_);
+        runtime_.Click(*button);
+    }
 }
 
 // The back key, the full-screen switch and the text box's editing keys; held keys repeat

@@ -2,7 +2,9 @@
 
 #include "apps/desktop/DesktopWindow.h"
 #include "apps/desktop/TapTracker.h"
+#include "engine/services/AudioOutput.h"
 
+#include <memory>
 #include <optional>
 
 union SDL_Event;
@@ -15,13 +17,12 @@ class Runtime;
 // topmost button or text box under it when it is let go over the same one it went down on;
 // typed text and Backspace go to the text box that has the keyboard, Enter closes it; without
 // one, Enter or Space acknowledges the topmost pop-up; Escape and
-// the phone's back key press back; F11 switches to full screen; closing the window ends the
+// the phone's back key press back; a tap on a button plucks a quiet note; F11 switches to full screen; closing the window ends the
 // game; leaving the foreground suspends it.
 class DesktopInput {
 public:
     // Sends input to `runtime`; F11 acts on `window`.
-    DesktopInput(Runtime& runtime, DesktopWindow& window)
-        : runtime_(runtime), window_(window), taps_(DesktopWindow::LogicalScreen()) {}
+    DesktopInput(Runtime& runtime, DesktopWindow& window);
 
     // Handles one event; returns true when it was input the game may react to.
     bool Handle(const SDL_Event& event);
@@ -45,6 +46,8 @@ private:
     bool closed_ = false;
     std::optional<Vec2> pointer_;
     std::optional<Vec2> pressPoint_;
+    // The soft pluck a tap on a button makes.
+    std::shared_ptr<const AudioClip> tapSound_;
 };
 
 } // namespace tevik

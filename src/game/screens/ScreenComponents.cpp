@@ -20,6 +20,7 @@
 #include "game/screens/ReadMeForFucksSake.h"
 #include "game/screens/ResetPref.h"
 #include "game/screens/ShowHide.h"
+#include "game/screens/SoundCue.h"
 #include "game/screens/StableButtons.h"
 #include "game/screens/StartingScene.h"
 #include "game/screens/TutorialScript.h"
@@ -71,6 +72,7 @@ void RegisterSmallBehaviours(ComponentRegistry& components) {
     components.Register<BooleanReset>("BooleanReset");
     components.Register<CharacterPose>("CharacterPose");
     components.Register<DayScenery>("DayScenery");
+    components.Register<SoundCue>("SoundCue");
     components.Operation<BooleanReset>("BooleanReset", "ResetAnimatorBooleans",
                                        &BooleanReset::ResetAnimatorBooleans);
     components.Register<DestroyGameobject>("DestroyGameobject");
