@@ -88,7 +88,7 @@ void DesktopLoop::DrawIfChanged(double now) {
     const DrawList list = DrawList::Collect(runtime_.Root(), DesktopWindow::LogicalScreen());
     // A clip or an easing bar needs frames, though only some of them change the picture.
     if (renderer_.Moving() || AnyClipMoving(list)) pacer_.MarkAnimated(now);
-    const std::uint64_t fingerprint = list.Fingerprint() ^ PointOut(list);
+    const std::uint64_t fingerprint = list.Fingerprint(renderer_.LogicalPixel()) ^ PointOut(list);
     if (fingerprint == shownFingerprint_ && !mustRedraw_ && !renderer_.Moving()) return;
     renderer_.Draw(list, mustRedraw_);
     shownFingerprint_ = fingerprint;

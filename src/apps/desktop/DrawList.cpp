@@ -7,7 +7,9 @@
 #include "engine/scene/Label.h"
 
 #include <bit>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <string>
 
@@ -30,12 +32,14 @@ public:
         for (float channel : {color.r, color.g, color.b, color.a})
             Add(channel);
     }
-    // Places count to a whole logical pixel, turns to a tenth of a degree: a slow clip (a
-    // breath) changes the picture a few times a second, not on every frame.
-    void Add(const WorldRect& rect) {
+    // Places count to the nearest `pixel`, and so do turns: to the turn that moves the rect's
+    // corners by a pixel.
+    void Add(const WorldRect& rect, float pixel) {
         for (float value : {rect.x, rect.y, rect.width, rect.height})
-            Add(std::round(value));
-        Add(std::round(rect.degrees * 10.0f));
+            Add(std::round(value / pixel));
+        const float reach = std::max(1.0f, std::hypot(rect.width, rect.height) / 2.0f);
+        const float degreesPerPixel = pixel / reach * 180.0f / std::numbers::pi_v<float>;
+        Add(std::round(rect.degrees / degreesPerPixel));
         Add(std::round(rect.scale.x * 1000.0f));
         Add(std::round(rect.scale.y * 1000.0f));
     }
@@ -104,13 +108,13 @@ GameObject* DrawList::TopmostAcknowledgeButton() const {
 }
 
 // Hashes each item's object, rect, image and label.
-std::vector<std::uint64_t> DrawList::ItemFingerprints() const {
+std::vector<std::uint64_t> DrawList::ItemFingerprints(float pixel) const {
     std::vector<std::uint64_t> digests;
     digests.reserve(items_.size());
     for (const DrawItem& item : items_) {
         Digest digest;
         digest.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.object)));
-        digest.Add(item.rect);
+        digest.Add(item.rect, pixel);
         if (const Image* image = item.object->GetComponent<Image>()) AddImage(digest, *image);
         if (const Label* label = item.object->GetComponent<Label>()) AddLabel(digest, *label);
         digests.push_back(digest.Value());
@@ -119,9 +123,9 @@ std::vector<std::uint64_t> DrawList::ItemFingerprints() const {
 }
 
 // Folds the items' digests, in order.
-std::uint64_t DrawList::Fingerprint() const {
+std::uint64_t DrawList::Fingerprint(float pixel) const {
     Digest digest;
-    for (std::uint64_t item : ItemFingerprints()) digest.Add(item);
+    for (std::uint64_t item : ItemFingerprints(pixel)) digest.Add(item);
     return digest.Value();
 }
 

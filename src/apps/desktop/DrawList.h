@@ -31,10 +31,12 @@ public:
     // nullptr when no pop-up with one is open.
     GameObject* TopmostAcknowledgeButton() const;
     // A digest of everything the list would put on screen; equal digests draw the same picture.
-    std::uint64_t Fingerprint() const;
+    // Places count to the nearest `pixel` (logical pixels per pixel on screen), so a slow clip
+    // (a breath) changes the digest only when it moves something by a pixel.
+    std::uint64_t Fingerprint(float pixel = 1.0f) const;
     // A digest of each item's object, rect, image and label, in item order: an item whose
     // digest is unchanged draws the same pixels as before.
-    std::vector<std::uint64_t> ItemFingerprints() const;
+    std::vector<std::uint64_t> ItemFingerprints(float pixel = 1.0f) const;
 
 private:
     void Add(GameObject& object, const WorldRect& parentRect);

@@ -50,6 +50,10 @@ public:
         hovered_ = hovered;
         pressed_ = pressed;
     }
+    // Logical pixels per pixel of the picture on screen (2 in the default window).
+    float LogicalPixel() const {
+        return canvasWidth_ > 0 ? 1080.0f / static_cast<float>(canvasWidth_) : 1.0f;
+    }
     // True while a fill is still easing, so more frames are needed.
     bool Moving() const { return easing_; }
 
