@@ -32,9 +32,10 @@ OffscreenCamera::OffscreenCamera(const std::string& pictureFolder, const std::st
     SDL_RenderSetLogicalSize(renderer_, DesktopWindow::kLogicalWidth,
                              DesktopWindow::kLogicalHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // Each picture is one frame: bars show their values, not a step of easing towards them.
+    // Each picture is one frame: bars show their values, not a step of easing towards them,
+    // and what was closed is gone.
     scene_ = std::make_unique<SceneRenderer>(renderer_, pictureFolder, fontFolder, log,
-                                             SceneRenderer::Options{.easeFills = false});
+                                             SceneRenderer::Options{.easeFills = false, .fadeOut = false});
 }
 
 // The scene renderer's textures go before their renderer.

@@ -57,7 +57,15 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::Draw(const DrawList& list, bool everything) {
     const bool freshCanvas = PrepareCanvas();
     std::vector<RedrawRegion::Item> now = Survey(list);
-    const std::optional<ScreenBox> changed = RedrawRegion::Changed(drawn_, now);
+    frameTime_ = static_cast<double>(SDL_GetPerformanceCounter()) /
+                 static_cast<double>(SDL_GetPerformanceFrequency());
+    if (options_.fadeOut) {
+        std::vector<ScreenBox> boxes;
+        for (const auto& item : now) boxes.push_back(item.box);
+        afterimages_.Note(list, frameFills_, boxes, frameTime_);
+    }
+    std::optional<ScreenBox> changed = RedrawRegion::Changed(drawn_, now);
+    if (changed) changed = changed->Union(afterimages_.Region());
     SDL_SetRenderTarget(renderer_, canvas_);
     const float scale = static_cast<float>(canvasWidth_) / kLogicalWidth;
     SDL_RenderSetScale(renderer_, scale, scale);
@@ -161,10 +169,21 @@ void SceneRenderer::DrawItems(const DrawList& list, const std::vector<RedrawRegi
         const DrawItem& item = list.Items()[i];
         if (region && !region->Overlaps(items[i].box)) continue;
         if (const Image* image = item.object->GetComponent<Image>())
-            DrawImage(*image, frameFills_[i], item.rect, *item.object);
+            DrawImage(*image, frameFills_[i], item.rect, item.object);
         if (const Label* label = item.object->GetComponent<Label>()) DrawLabel(*label, item.rect);
     }
+    DrawAfterimages();
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Draws what gone pop-ups and panels looked like, fainter as they age.
+void SceneRenderer::DrawAfterimages() {
+    afterimages_.Draw(frameTime_, [this](const Afterimages::Piece& piece, float alpha) {
+        fadeAlpha_ = alpha;
+        if (piece.image) DrawImage(*piece.image, piece.fill, piece.rect, nullptr);
+        if (piece.label) DrawLabel(*piece.label, piece.rect);
+    });
+    fadeAlpha_ = 1.0f;
 }
 
 // Puts the canvas on the logical screen, which SDL letterboxes into the output: black bars
@@ -184,7 +203,7 @@ void SceneRenderer::ShowCanvas() {
 
 // Draws an image at the fill it shows: its picture, a plain box, or magenta for a missing file.
 void SceneRenderer::DrawImage(const Image& image, float fill, const WorldRect& rect,
-                              const GameObject& object) {
+                              const GameObject* object) {
     if (fill <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
     SDL_Texture* texture = pictures_.Plain();
     Color tint = image.color;
@@ -200,9 +219,9 @@ void SceneRenderer::DrawImage(const Image& image, float fill, const WorldRect& r
     const WorldRect revealed = rect.Inset(0.0f, 0.0f, rect.width * fill, rect.height);
     const bool flipX = image.flipX != rect.MirroredX();
     const bool flipY = image.flipY != rect.MirroredY();
-    if (&object == pressed_) tint = {tint.r * 0.75f, tint.g * 0.75f, tint.b * 0.75f, tint.a};
+    if (object && object == pressed_) tint = {tint.r * 0.75f, tint.g * 0.75f, tint.b * 0.75f, tint.a};
     Blit(texture, revealed, fill, tint, flipX, flipY);
-    if (&object != hovered_ || &object == pressed_) return;
+    if (!object || object != hovered_ || object == pressed_) return;
     // Hovered: the picture once more, added faintly, lights up only where it is drawn.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
     Blit(texture, revealed, fill, {kHoverLight, kHoverLight, kHoverLight, tint.a}, flipX, flipY);
@@ -230,7 +249,7 @@ void SceneRenderer::Blit(SDL_Texture* texture, const WorldRect& box, float sourc
     const SDL_FRect target{box.x, box.y, box.width, box.height};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+    SDL_SetTextureAlphaMod(texture, Channel(tint.a * fadeAlpha_));
     SDL_RenderCopyExF(renderer_, texture, &source, &target, box.degrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }

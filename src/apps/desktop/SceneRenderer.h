@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/desktop/Afterimages.h"
 #include "apps/desktop/DrawList.h"
 #include "apps/desktop/PictureLibrary.h"
 #include "apps/desktop/RedrawRegion.h"
@@ -28,8 +29,10 @@ class Label;
 class SceneRenderer {
 public:
     struct Options {
-        // Bars move to a new fill over a few frames; off for pictures of single frames.
+        // Bars move to a new fill over a few frames, and pop-ups and panels marked FadeOut
+        // fade away once gone; both off for pictures of single frames.
         bool easeFills = true;
+        bool fadeOut = true;
     };
 
     SceneRenderer(SDL_Renderer* renderer, const std::string& pictureFolder,
@@ -55,7 +58,7 @@ public:
         return canvasWidth_ > 0 ? 1080.0f / static_cast<float>(canvasWidth_) : 1.0f;
     }
     // True while a fill is still easing, so more frames are needed.
-    bool Moving() const { return easing_; }
+    bool Moving() const { return easing_ || afterimages_.Fading(); }
 
 private:
     bool PrepareCanvas();
@@ -64,7 +67,8 @@ private:
     void DrawItems(const DrawList& list, const std::vector<RedrawRegion::Item>& items,
                    const ScreenBox* region);
     void ShowCanvas();
-    void DrawImage(const Image& image, float fill, const WorldRect& rect, const GameObject& object);
+    void DrawAfterimages();
+    void DrawImage(const Image& image, float fill, const WorldRect& rect, const GameObject* object);
     void DrawLabel(const Label& label, const WorldRect& rect);
     // Copies part of a texture (`sourceWidthShare` of it, from the left) to a turned box.
     void Blit(SDL_Texture* texture, const WorldRect& box, float sourceWidthShare, const Color& tint,
@@ -84,6 +88,10 @@ private:
     bool easing_ = false;
     const GameObject* hovered_ = nullptr;
     const GameObject* pressed_ = nullptr;
+    Afterimages afterimages_;
+    double frameTime_ = 0.0;
+    // How much of its colour what is drawn now keeps: below 1 for a fading afterimage.
+    float fadeAlpha_ = 1.0f;
 };
 
 } // namespace tevik

@@ -12,7 +12,7 @@ struct ScreenBox {
     float right = 0.0f;
     float bottom = 0.0f;
 
-    // The smallest upright box holding the turned rect, grown by a pixel each way for the
+    // The smallest upright box holding the turned rect, grown a little each way for the
     // smoothing at its edges.
     static ScreenBox Around(const WorldRect& rect);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/AcknowledgeKey.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/AudioSource.h"
+#include "engine/scene/FadeOut.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/Label.h"
@@ -17,6 +18,7 @@ ComponentRegistry::ComponentRegistry() {
     Register<Button>("Button");
     Register<Animator>("Animator");
     Register<AcknowledgeKey>("AcknowledgeKey");
+    Register<FadeOut>("FadeOut");
     Register<AudioSource>("AudioSource");
     Register<InputField>("InputField");
     Operation<Animator>("Animator", "Replay", &Animator::Replay);
