@@ -45,9 +45,9 @@ OffscreenCamera::~OffscreenCamera() {
     SDL_FreeSurface(surface_);
 }
 
-// Draws one frame as the window would and saves the picture.
+// Draws the whole frame as the window would and saves the picture.
 void OffscreenCamera::Shoot(GameObject& root, const std::string& path) {
-    scene_->Draw(DrawList::Collect(root, DesktopWindow::LogicalScreen()));
+    scene_->Draw(DrawList::Collect(root, DesktopWindow::LogicalScreen()), true);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) Fail("cannot write " + path);
 }
 
