@@ -52,7 +52,12 @@ cpu() {
 start=$(date +%s.%N)
 "$game" --data-dir "$work/data/" --assets "$assets" --lang en 2>"$work/stderr" &
 game_pid=$!
-window=$(xdotool search --sync --onlyvisible --name '^Tevik$' | head -1)
+# Polled every 10 ms: xdotool's own --sync waits in half seconds.
+window=""
+until [ -n "$window" ]; do
+    window=$(xdotool search --onlyvisible --name '^Tevik$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] || sleep 0.01
+done
 shown=$(date +%s.%N)
 echo "window shown after: $(awk -v a="$start" -v b="$shown" 'BEGIN { printf "%.0f ms", (b - a) * 1000 }')"
 sleep 2
