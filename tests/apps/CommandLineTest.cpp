@@ -62,7 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadCase{{"--lang", "de"}, "de"}, BadCase{{"--lang"}, "--lang"},
                     BadCase{{"--data-dir"}, "--data-dir"},
                     BadCase{{"--data-dir", ""}, "--data-dir"}, BadCase{{"--screens"}, "--screens"},
-                    BadCase{{"--fullscreen"}, "--fullscreen"}, BadCase{{"tr"}, "tr"}));
+                    BadCase{{"--fullscreen"}, "--fullscreen"}, BadCase{{"tr"}, "tr"},
+                    BadCase{{"--script"}, "--script"}, BadCase{{"--shots", "out"}, "--shots"}));
+
+TEST(CommandLineScript, ScriptAndShotFolderAreTheDesktopsOwn) {
+    const CommandLine options =
+        CommandLine::Parse({"--script", "play.script", "--shots", "out", "--lang", "tr"});
+    EXPECT_EQ(options.scriptFile, "play.script");
+    EXPECT_EQ(options.shotFolder, "out");
+    EXPECT_EQ(options.launch.lang, "tr");
+}
 
 TEST(CommandLineHelp, AsksForUsage) {
     EXPECT_TRUE(CommandLine::Parse({"--help"}).help);

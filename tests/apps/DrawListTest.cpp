@@ -1,4 +1,5 @@
 #include "apps/desktop/DrawList.h"
+#include "engine/scene/AcknowledgeKey.h"
 
 #include "ScreenFixture.h"
 #include "engine/scene/Button.h"
@@ -128,7 +129,32 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         LookChange{"turn", [](GameObject& o, Image&, Label&) { o.Local().eulerDegrees.z = 5; },
                    true},
+        LookChange{"a move of less than half a pixel",
+                   [](GameObject& o, Image&, Label&) { o.Local().position.x = 10.3f; }, false},
         LookChange{"hidden", [](GameObject& o, Image&, Label&) { o.SetActive(false); }, true}));
+
+} // namespace
+} // namespace tevik
+
+namespace tevik {
+namespace {
+
+class DrawListAcknowledge : public ScreenFixture {};
+
+TEST_F(DrawListAcknowledge, EnterPressesTheTopmostPopUpsOkayButton) {
+    GameObject& first = AddObject("First", {0, 0}, {100, 100});
+    Add<Button>(first);
+    Add<AcknowledgeKey>(first);
+    GameObject& second = AddObject("Second", {0, 0}, {100, 100});
+    Add<Button>(second);
+    Add<AcknowledgeKey>(second);
+    Add<Button>(AddObject("PlainButtonOnTop", {0, 0}, {100, 100}));
+    EXPECT_EQ(DrawList::Collect(runtime.Root(), kScreen).TopmostAcknowledgeButton(), &second);
+    second.SetActive(false);
+    EXPECT_EQ(DrawList::Collect(runtime.Root(), kScreen).TopmostAcknowledgeButton(), &first);
+    first.SetActive(false);
+    EXPECT_EQ(DrawList::Collect(runtime.Root(), kScreen).TopmostAcknowledgeButton(), nullptr);
+}
 
 } // namespace
 } // namespace tevik

@@ -21,6 +21,13 @@ Transform Local(Vec2 position, Vec2 size, Vec3 scale = {1, 1, 1}, float degrees 
     return transform;
 }
 
+// A 20x20 child at (10, 10) turned about the screen's horizontal (x) and vertical (y) axes.
+Transform Tilted(float xDegrees, float yDegrees) {
+    Transform transform = Local({10, 10}, {20, 20});
+    transform.eulerDegrees = {xDegrees, yDegrees, 0};
+    return transform;
+}
+
 // The parent a scaled or turned layout is checked in: a 200x200 box at (100, 100).
 WorldRect Box(float degrees = 0, Vec2 scale = {1, 1}) {
     const float width = 200 * std::abs(scale.x);
@@ -72,6 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   Box(0, {-1, 1}),
                                   Local({0, 0}, {20, 20}),
                                   {280, 100, 20, 20, 0, {-1, 1}}},
+                    PlacementCase{"half a turn about the horizontal axis turns it upside down",
+                                  Box(),
+                                  Tilted(180, 0),
+                                  {110, 110, 20, 20, 0, {1, -1}}},
+                    PlacementCase{"half a turn about the vertical axis mirrors it",
+                                  Box(),
+                                  Tilted(0, 180),
+                                  {110, 110, 20, 20, 0, {-1, 1}}},
                     PlacementCase{"zero scale collapses the rect to its centre",
                                   WorldRect::Screen(1080, 1920),
                                   Local({100, 100}, {50, 50}, {0, 0, 1}),

@@ -13,6 +13,8 @@ struct CommandLine {
     LaunchOptions launch;
     std::string screensFile; // a screen list to play instead of the asset folder's own
     std::string recordFile;  // where to write the play as a script tevik-headless replays
+    std::string scriptFile;  // a scripted play to run without a window, taking pictures
+    std::string shotFolder;  // where a script's pictures go; empty: the current folder
     bool help = false;
 
     // Reads the arguments after the program name. Throws UsageError naming the argument

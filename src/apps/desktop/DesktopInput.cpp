@@ -1,7 +1,9 @@
 #include "apps/desktop/DesktopInput.h"
 
+#include "apps/desktop/DrawList.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/InputField.h"
+#include "game/screens/PluckedString.h"
 #include "game/settings/PlayerSettings.h"
 
 #include <SDL.h>
@@ -27,6 +29,11 @@ bool FromTouch(const SDL_MouseButtonEvent& button) {
 
 } // namespace
 
+// A high, short and quiet pluck: a tap should be felt more than heard.
+DesktopInput::DesktopInput(Runtime& runtime)
+    : runtime_(runtime), taps_(DesktopWindow::LogicalScreen()),
+      tapSound_(PluckedString::Synthesize(1318.5f, 0.09f, 0.12f)) {}
+
 // Routes one event to the runtime or the window.
 bool DesktopInput::Handle(const SDL_Event& event) {
     switch (event.type) {
@@ -37,6 +44,10 @@ bool DesktopInput::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && !FromTouch(event.button))
             Release(MousePoint(event.button));
+        return true;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
+        pointer_ = Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
         return true;
     case SDL_FINGERDOWN:
         Press(FingerPoint(event.tfinger));
@@ -66,11 +77,16 @@ bool DesktopInput::Handle(const SDL_Event& event) {
 // Starts a tap at a point.
 void DesktopInput::Press(Vec2 point) {
     taps_.Press(runtime_.Root(), point);
+    pressPoint_ = point;
 }
 
 // Ends a tap, clicking the button it was on if it stayed there.
 void DesktopInput::Release(Vec2 point) {
-    if (GameObject* button = taps_.Release(runtime_.Root(), point)) runtime_.Click(*button);
+    pressPoint_.reset();
+    if (GameObject* button = taps_.Release(runtime_.Root(), point)) {
+        runtime_.Platform().audio.Play(tapSound_);
+        runtime_.Click(*button);
+    }
 }
 
 // The back key, the full-screen switch and the text box's editing keys; held keys repeat
@@ -85,8 +101,13 @@ bool DesktopInput::HandleKey(const SDL_Event& event) {
     switch (event.key.keysym.scancode) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-        runtime_.EndTextEntry();
+        if (field) runtime_.EndTextEntry();
+        else Acknowledge();
         return true;
+    case SDL_SCANCODE_SPACE:
+        // In a text box a space is typed, which SDL sends as text.
+        if (!field) Acknowledge();
+        return !field;
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
         runtime_.PressBack();
@@ -99,6 +120,12 @@ bool DesktopInput::HandleKey(const SDL_Event& event) {
     }
 }
 
+// Presses the topmost pop-up's acknowledging button, if one is open.
+void DesktopInput::Acknowledge() {
+    const DrawList list = DrawList::Collect(runtime_.Root(), DesktopWindow::LogicalScreen());
+    if (GameObject* button = list.TopmostAcknowledgeButton()) runtime_.Click(*button);
+}
+
 // Focus loss suspends the game; the close button ends it.
 bool DesktopInput::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
@@ -108,6 +135,9 @@ bool DesktopInput::HandleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_CLOSE:
         closed_ = true;
         return false;
+    case SDL_WINDOWEVENT_LEAVE:
+        pointer_.reset();
+        return true;
     default:
         return false;
     }

@@ -4,9 +4,11 @@
 #include "apps/desktop/DrawList.h"
 #include "apps/desktop/SceneRenderer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Animator.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <functional>
 
 namespace tevik {
 
@@ -46,7 +48,7 @@ bool DesktopLoop::Step() {
     runtime_.RunFrame(DeltaSince(previousFrame_, frameStart));
     previousFrame_ = frameStart;
     if (runtime_.QuitRequested()) return false;
-    DrawIfChanged(frameStart);
+    if (!hidden_) DrawIfChanged(frameStart);
     if (runtime_.HasPendingWork()) pacer_.MarkBusy(frameStart);
     return true;
 }
@@ -58,6 +60,7 @@ double DesktopLoop::SecondsToNextStep() const {
 // Handles one event; input and display changes speed up the frames.
 void DesktopLoop::HandleEvent(const SDL_Event& event, double now) {
     if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.Reset();
+    if (event.type == SDL_WINDOWEVENT) NoteVisibility(event.window.event);
     if (NeedsRedraw(event)) mustRedraw_ = true;
     if (input_.Handle(event)) pacer_.MarkBusy(now);
 }
@@ -77,16 +80,46 @@ void DesktopLoop::WaitForInput(double seconds) {
     if (SDL_WaitEventTimeout(&event, milliseconds)) HandleEvent(event, Now());
 }
 
+// A hidden or minimised window draws nothing; showing it again draws it whole.
+void DesktopLoop::NoteVisibility(std::uint8_t what) {
+    if (what == SDL_WINDOWEVENT_HIDDEN || what == SDL_WINDOWEVENT_MINIMIZED) hidden_ = true;
+    if (what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED ||
+        what == SDL_WINDOWEVENT_EXPOSED) {
+        hidden_ = false;
+        mustRedraw_ = true;
+    }
+}
+
 // Draws the frame unless the screen would look as it already does.
 void DesktopLoop::DrawIfChanged(double now) {
     const DrawList list = DrawList::Collect(runtime_.Root(), DesktopWindow::LogicalScreen());
-    const std::uint64_t fingerprint = list.Fingerprint();
-    if (fingerprint == shownFingerprint_ && !mustRedraw_) return;
-    // Something on screen moved: keep the display rate while it goes on.
-    if (fingerprint != shownFingerprint_) pacer_.MarkBusy(now);
-    renderer_.Draw(list);
+    // A clip or an easing bar needs frames, though only some of them change the picture.
+    if (renderer_.Moving() || AnyClipMoving(list)) pacer_.MarkAnimated(now);
+    const std::uint64_t fingerprint = list.Fingerprint(renderer_.LogicalPixel()) ^ PointOut(list);
+    if (fingerprint == shownFingerprint_ && !mustRedraw_ && !renderer_.Moving()) return;
+    renderer_.Draw(list, mustRedraw_);
     shownFingerprint_ = fingerprint;
     mustRedraw_ = false;
+}
+
+// Tells the renderer which button the mouse is over and which one is held down under it, and
+// returns a digest of the two, so a change of either redraws.
+std::uint64_t DesktopLoop::PointOut(const DrawList& list) {
+    const auto pointer = input_.Pointer();
+    const auto press = input_.PressPoint();
+    const GameObject* hovered = pointer ? list.TopmostButtonAt(*pointer) : nullptr;
+    const GameObject* pressed =
+        press && pointer && hovered && list.TopmostButtonAt(*press) == hovered ? hovered : nullptr;
+    renderer_.PointAt(hovered, pressed);
+    return std::hash<const void*>{}(hovered) * 31 + std::hash<const void*>{}(pressed);
+}
+
+// True when an animator on screen is playing a clip that still changes.
+bool DesktopLoop::AnyClipMoving(const DrawList& list) {
+    for (const DrawItem& item : list.Items())
+        if (const Animator* animator = item.object->GetComponent<Animator>())
+            if (animator->Moving()) return true;
+    return false;
 }
 
 // The frame's step in seconds, capped.

@@ -11,13 +11,15 @@
 //  [X] Input: mouse and single-finger taps on the topmost button; Escape and the phone's back
 //      key; window close and system termination quit; focus loss and backgrounding suspend.
 //  [X] Sound: clips through SDL_mixer, stoppable by handle; silence when there is no device.
-//  [X] Pacing: display rate while anything moves, slow frames sleeping on input when still.
+//  [X] Pacing: display rate for input, half of it while clips play, slow frames sleeping on
+//      input when still; nothing drawn while the window is hidden or minimised.
+//  [X] Redrawing only the part of the screen that changed, from a kept canvas.
+//  [X] Animator clips (breathing, poses, zooms) and bars easing to new values.
 // Missing:
 //  [ ] Notifications: recorded, not shown by the desktop.
 //  [ ] Text entry (the list editor's fields) and keyboard focus.
 //  [ ] Drags, scrolling and multi-touch gestures.
 //  [ ] Pictures and text drawn at the window's pixel density (they use logical pixels).
-//  [ ] Animator states shown on screen.
 
 #include "apps/desktop/DesktopInput.h"
 #include "apps/desktop/FramePacer.h"
@@ -28,6 +30,7 @@ union SDL_Event;
 
 namespace tevik {
 
+class DrawList;
 class Runtime;
 class SceneRenderer;
 
@@ -51,6 +54,9 @@ private:
     void DrainEvents(double now);
     void WaitForInput(double seconds);
     void DrawIfChanged(double now);
+    void NoteVisibility(std::uint8_t what);
+    static bool AnyClipMoving(const DrawList& list);
+    std::uint64_t PointOut(const DrawList& list);
     static float DeltaSince(double previousFrame, double now);
     static double Now();
 
@@ -61,6 +67,7 @@ private:
     double previousFrame_ = 0;
     std::uint64_t shownFingerprint_ = 0;
     bool mustRedraw_ = true;
+    bool hidden_ = false;
 };
 
 } // namespace tevik

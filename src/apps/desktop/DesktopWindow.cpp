@@ -5,18 +5,24 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tevik {
 
 namespace {
 
-// The window's starting height: the logical screen at half size, smaller when the display's
-// usable area is shorter than that.
-int StartingHeight() {
-    SDL_Rect usable{0, 0, 0, 0};
-    const int preferred = DesktopWindow::kLogicalHeight / 2;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return preferred;
-    return std::min(preferred, usable.h * 9 / 10);
+constexpr int kSmallestWidth = DesktopWindow::kLogicalWidth / 8;
+constexpr int kSmallestHeight = DesktopWindow::kLogicalHeight / 8;
+
+// The usable area of every display, the first display first.
+std::vector<WindowPlacement::Area> Displays() {
+    std::vector<WindowPlacement::Area> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0)
+            displays.push_back({usable.x, usable.y, usable.w, usable.h});
+    }
+    return displays;
 }
 
 // The software renderer draws into the window's surface, which SDL would otherwise keep in a
@@ -33,17 +39,17 @@ void DrawWithoutGl() {
 } // namespace
 
 // Starts video and opens the window and its renderer.
-DesktopWindow::DesktopWindow(const char* title) {
+DesktopWindow::DesktopWindow(const char* title, const std::optional<WindowPlacement>& remembered) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display for the window");
-    const int height = StartingHeight();
-    const int width = height * kLogicalWidth / kLogicalHeight;
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    const WindowPlacement placement =
+        WindowPlacement::Choose(remembered, Displays(), kSmallestWidth, kSmallestHeight);
+    window_ = SDL_CreateWindow(title, placement.x, placement.y, placement.width, placement.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Fail("cannot open the window");
     }
-    SDL_SetWindowMinimumSize(window_, kLogicalWidth / 8, kLogicalHeight / 8);
+    SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     CreateRenderer();
 }
 
@@ -85,6 +91,17 @@ void DesktopWindow::SetFullscreen(bool fullscreen) {
 
 bool DesktopWindow::IsFullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// The window's place and size as the player left them.
+std::optional<WindowPlacement> DesktopWindow::Placement() const {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return std::nullopt;
+    WindowPlacement placement;
+    SDL_GetWindowPosition(window_, &placement.x, &placement.y);
+    SDL_GetWindowSize(window_, &placement.width, &placement.height);
+    return placement;
 }
 
 // The fixed logical screen.

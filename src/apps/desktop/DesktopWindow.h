@@ -1,6 +1,9 @@
 #pragma once
 
+#include "apps/desktop/WindowPlacement.h"
 #include "apps/desktop/WorldRect.h"
+
+#include <optional>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -15,8 +18,9 @@ public:
     static constexpr int kLogicalWidth = 1080;
     static constexpr int kLogicalHeight = 1920;
 
-    // Opens the window at a size that fits the display. Throws std::runtime_error.
-    explicit DesktopWindow(const char* title);
+    // Opens the window where it was last (`remembered`) if that still fits a display, else
+    // at the largest portrait size that fits the first. Throws std::runtime_error.
+    DesktopWindow(const char* title, const std::optional<WindowPlacement>& remembered);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -26,6 +30,9 @@ public:
     // Fills the whole display, or goes back to the window.
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
+    // Where the window is now, to be remembered; nullopt while it is full screen, maximised
+    // or minimised, which are not placements to open at.
+    std::optional<WindowPlacement> Placement() const;
     // The rect top-level objects are laid out in.
     static WorldRect LogicalScreen();
 

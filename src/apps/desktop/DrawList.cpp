@@ -1,11 +1,15 @@
 #include "apps/desktop/DrawList.h"
 
+#include "engine/scene/AcknowledgeKey.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/Label.h"
 #include "engine/text/NumberText.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <functional>
 #include <string>
 
@@ -28,10 +32,16 @@ public:
         for (float channel : {color.r, color.g, color.b, color.a})
             Add(channel);
     }
-    void Add(const WorldRect& rect) {
-        for (float value :
-             {rect.x, rect.y, rect.width, rect.height, rect.degrees, rect.scale.x, rect.scale.y})
-            Add(value);
+    // Places count to the nearest `pixel`, and so do turns: to the turn that moves the rect's
+    // corners by a pixel.
+    void Add(const WorldRect& rect, float pixel) {
+        for (float value : {rect.x, rect.y, rect.width, rect.height})
+            Add(std::round(value / pixel));
+        const float reach = std::max(1.0f, std::hypot(rect.width, rect.height) / 2.0f);
+        const float degreesPerPixel = pixel / reach * 180.0f / std::numbers::pi_v<float>;
+        Add(std::round(rect.degrees / degreesPerPixel));
+        Add(std::round(rect.scale.x * 1000.0f));
+        Add(std::round(rect.scale.y * 1000.0f));
     }
     std::uint64_t Value() const { return state_; }
 
@@ -89,15 +99,33 @@ GameObject* DrawList::TopmostButtonAt(Vec2 point) const {
     return nullptr;
 }
 
+// Searches from the last drawn item back.
+GameObject* DrawList::TopmostAcknowledgeButton() const {
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item)
+        if (item->object->GetComponent<AcknowledgeKey>() && item->object->GetComponent<Button>())
+            return item->object;
+    return nullptr;
+}
+
 // Hashes each item's object, rect, image and label.
-std::uint64_t DrawList::Fingerprint() const {
-    Digest digest;
+std::vector<std::uint64_t> DrawList::ItemFingerprints(float pixel) const {
+    std::vector<std::uint64_t> digests;
+    digests.reserve(items_.size());
     for (const DrawItem& item : items_) {
+        Digest digest;
         digest.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.object)));
-        digest.Add(item.rect);
+        digest.Add(item.rect, pixel);
         if (const Image* image = item.object->GetComponent<Image>()) AddImage(digest, *image);
         if (const Label* label = item.object->GetComponent<Label>()) AddLabel(digest, *label);
+        digests.push_back(digest.Value());
     }
+    return digests;
+}
+
+// Folds the items' digests, in order.
+std::uint64_t DrawList::Fingerprint(float pixel) const {
+    Digest digest;
+    for (std::uint64_t item : ItemFingerprints(pixel)) digest.Add(item);
     return digest.Value();
 }
 

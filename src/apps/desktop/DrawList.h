@@ -27,8 +27,16 @@ public:
     // The object drawn last that takes taps (a button or a text box) and whose rect holds the
     // point, or nullptr; a panel that blocks taps hides what lies beneath it.
     GameObject* TopmostButtonAt(Vec2 point) const;
+    // The acknowledging button (AcknowledgeKey) drawn last, which Enter and Space press, or
+    // nullptr when no pop-up with one is open.
+    GameObject* TopmostAcknowledgeButton() const;
     // A digest of everything the list would put on screen; equal digests draw the same picture.
-    std::uint64_t Fingerprint() const;
+    // Places count to the nearest `pixel` (logical pixels per pixel on screen), so a slow clip
+    // (a breath) changes the digest only when it moves something by a pixel.
+    std::uint64_t Fingerprint(float pixel = 1.0f) const;
+    // A digest of each item's object, rect, image and label, in item order: an item whose
+    // digest is unchanged draws the same pixels as before.
+    std::vector<std::uint64_t> ItemFingerprints(float pixel = 1.0f) const;
 
 private:
     void Add(GameObject& object, const WorldRect& parentRect);

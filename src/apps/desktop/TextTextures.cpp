@@ -65,8 +65,13 @@ void TextTextures::EndFrame() {
 // Looks the text up, choosing its size and rendering it on first use.
 const TextTextures::Text* TextTextures::Find(const Label& label, TextExtent box, float scale) {
     if (label.text.empty() || box.width <= 0) return nullptr;
-    const int largest = static_cast<int>(std::lround(static_cast<float>(label.size) * scale));
-    const int smallest = static_cast<int>(std::lround(static_cast<float>(label.minSize) * scale));
+    // No text is drawn below a phone's smallest readable size: a text that does not fit at it
+    // wraps instead, and its layout leaves room for that.
+    const auto readable = [scale](int size) {
+        return static_cast<int>(std::lround(static_cast<float>(std::max(size, kSmallestReadable)) * scale));
+    };
+    const int largest = readable(label.size);
+    const int smallest = readable(label.minSize);
     const int size =
         label.bestFit ? ChosenSize(label, box, largest, std::max(1, smallest)) : largest;
     if (size <= 0) return nullptr;

@@ -26,6 +26,9 @@ public:
         TextExtent extent;
     };
 
+    // The smallest type drawn, in logical pixels: 12 screen pixels in the default window.
+    static constexpr int kSmallestReadable = 24;
+
     // Throws std::runtime_error when the fallback font cannot be opened.
     TextTextures(SDL_Renderer* renderer, std::string fontFolder, Log& log);
     ~TextTextures();

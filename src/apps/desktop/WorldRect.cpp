@@ -24,6 +24,16 @@ float CentreOffset(float position, float size, float parentScale, float parentEx
     return fromEdge - std::copysign(parentExtent / 2.0f, parentScale);
 }
 
+// A flat picture turned about the screen's horizontal axis (x) or vertical axis (y) shows
+// foreshortened by the cosine of the turn: at 180 degrees it is upside down or mirrored.
+Vec2 TiltScale(const Vec3& eulerDegrees) {
+    const auto cosine = [](float degrees) {
+        return std::cos(degrees * std::numbers::pi_v<float> / 180.0f);
+    };
+    return {eulerDegrees.y == 0.0f ? 1.0f : cosine(eulerDegrees.y),
+            eulerDegrees.x == 0.0f ? 1.0f : cosine(eulerDegrees.x)};
+}
+
 } // namespace
 
 // A rect at the origin, unturned and unscaled.
@@ -33,7 +43,8 @@ WorldRect WorldRect::Screen(float width, float height) {
 
 // Scales the child's offset and size by this rect's scale, then turns it with this rect.
 WorldRect WorldRect::Place(const Transform& local) const {
-    const Vec2 childScale{scale.x * local.scale.x, scale.y * local.scale.y};
+    const Vec2 tilt = TiltScale(local.eulerDegrees);
+    const Vec2 childScale{scale.x * local.scale.x * tilt.x, scale.y * local.scale.y * tilt.y};
     const Vec2 offset{CentreOffset(local.position.x, local.size.x, scale.x, width),
                       CentreOffset(local.position.y, local.size.y, scale.y, height)};
     const Vec2 turned = Turn(offset, degrees);

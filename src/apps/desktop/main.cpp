@@ -9,10 +9,14 @@
 #include "apps/desktop/DesktopWindow.h"
 #include "apps/desktop/LocaleLanguage.h"
 #include "apps/desktop/MixerAudio.h"
+#include "apps/desktop/OffscreenCamera.h"
 #include "apps/desktop/SceneRenderer.h"
 #include "apps/desktop/SdlLibraries.h"
 #include "apps/desktop/WindowDisplayMode.h"
+#include "apps/desktop/WindowMemory.h"
 #include "apps/desktop/notifications/SystemdNotifications.h"
+#include "apps/common/Platform.h"
+#include "apps/tools/headless/ScriptRunner.h"
 #include "engine/scene/SceneError.h"
 #include "engine/services/DiskDataFolder.h"
 #include "engine/services/ScriptedRandom.h"
@@ -105,11 +109,32 @@ void Play(const CommandLine& options) {
     if (recorder) recorder->OpenScreen(0);
     else runtime.OpenScreen(0);
 
-    DesktopWindow window("Tevik");
+    WindowMemory memory(dataFolder, log);
+    DesktopWindow window("Tevik", memory.Recall());
     display.Attach(window);
     SceneRenderer renderer(window.Renderer(), options.launch.assetDir + "/pictures",
                            ProgramFiles::FontFolder(), log);
     DesktopLoop(runtime, renderer).Run();
+    if (const auto placement = window.Placement()) memory.Keep(*placement);
+}
+
+// Plays a script with the headless runner's services, drawing a picture at each "shot" step.
+void PlayScript(const CommandLine& options) {
+    std::ifstream script(options.scriptFile);
+    if (!script) throw std::runtime_error("cannot open the script " + options.scriptFile);
+    SdlLibraries sdl;
+    const LaunchOptions& launch = options.launch;
+    HeadlessServices services(launch.dataDir.empty() ? DefaultDataFolder() : launch.dataDir,
+                              launch.lang.value_or(LanguageFromEnvironment()), launch.lang.has_value());
+    GameSetup game(services.All(), launch.assetDir, options.screensFile);
+    game.Engine().SetDeveloperMode(launch.debug);
+    OffscreenCamera camera(launch.assetDir + "/pictures", ProgramFiles::FontFolder(), services.Log());
+    const std::filesystem::path folder = options.shotFolder.empty() ? "." : options.shotFolder;
+    ScriptRunner runner(services, game, std::cout);
+    runner.SetShotTaker([&](GameObject& root, const std::string& file) {
+        camera.Shoot(root, (folder / file).string());
+    });
+    runner.Run(script);
 }
 
 } // namespace
@@ -128,7 +153,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        tevik::Play(options);
+        if (options.scriptFile.empty()) tevik::Play(options);
+        else tevik::PlayScript(options);
     } catch (const tevik::SceneError& error) {
         std::cerr << "tevik: broken scene: " << error.what() << '\n';
         return 1;

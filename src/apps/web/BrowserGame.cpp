@@ -33,7 +33,7 @@ BrowserGame::BrowserGame(const CommandLine& options)
                 mixer_ ? static_cast<AudioOutput&>(*mixer_) : silence_},
       game_(services_, options.launch.assetDir),
       runtime_(game_.Engine()),
-      window_("Tevik"),
+      window_("Tevik", std::nullopt),
       renderer_(window_.Renderer(), options.launch.assetDir + "/pictures", kFontFolder, log_),
       loop_(runtime_, renderer_) {
     runtime_.SetDeveloperMode(options.launch.debug);

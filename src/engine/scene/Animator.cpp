@@ -1,5 +1,6 @@
 #include "engine/scene/Animator.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/FieldReader.h"
 
 namespace tevik {
@@ -9,6 +10,11 @@ void Animator::ReadFields(FieldReader& fields) {
     fields.Read("parameters", names);
     for (const auto& name : names) parameters_[name] = false;
     fields.Read("default", defaultState_);
+    fields.Read("defaultClip", defaultClip_);
+    fields.Read("playOnShow", playOnShow_);
+    fields.Records("clips", [this](FieldReader& record) {
+        clips_.emplace_back().Read(record, Owner());
+    });
     fields.Records("states", [this](FieldReader& record) {
         State state;
         record.Read("name", state.name);
@@ -19,8 +25,57 @@ void Animator::ReadFields(FieldReader& fields) {
             const bool negated = condition.starts_with('!');
             state.when[negated ? condition.substr(1) : condition] = !negated;
         }
+        record.Read("clip", state.clip);
+        if (!state.clip.empty() && !FindClip(state.clip))
+            record.Fail("clip", "no clip named \"" + state.clip + "\"");
         states_.push_back(std::move(state));
     });
+    if (!defaultClip_.empty() && !FindClip(defaultClip_))
+        fields.Fail("defaultClip", "no clip named \"" + defaultClip_ + "\"");
+}
+
+// Keeps the current state's clip going; a hidden spell or a new state starts a clip afresh.
+void Animator::Update() {
+    const bool wasHidden = lastFrame_ != Engine().FrameCount() - 1;
+    lastFrame_ = Engine().FrameCount();
+    AnimationClip* clip = ClipOf(CurrentState());
+    if (clip != playing_ || wasHidden) {
+        Switch(clip);
+        if (playing_ && !playOnShow_ && wasHidden) time_ = playing_->length;
+    } else {
+        time_ += Engine().DeltaTime();
+    }
+    if (playing_) playing_->Apply(time_);
+}
+
+void Animator::OnDestroy() {
+    if (playing_) playing_->Restore();
+    playing_ = nullptr;
+}
+
+// Puts back what the old clip moved before the new one notes how things look untouched.
+void Animator::Switch(AnimationClip* clip) {
+    if (playing_) playing_->Restore();
+    playing_ = clip;
+    time_ = 0.0f;
+    if (clip) clip->TakeRestPoses();
+}
+
+void Animator::Replay() { time_ = 0.0f; }
+
+bool Animator::Moving() const { return playing_ && !playing_->Finished(time_); }
+
+AnimationClip* Animator::ClipOf(const std::string& state) {
+    for (const auto& candidate : states_)
+        if (candidate.name == state) return FindClip(candidate.clip);
+    return state == defaultState_ ? FindClip(defaultClip_) : nullptr;
+}
+
+AnimationClip* Animator::FindClip(const std::string& name) {
+    if (name.empty()) return nullptr;
+    for (auto& clip : clips_)
+        if (clip.name == name) return &clip;
+    return nullptr;
 }
 
 void Animator::SetBool(const std::string& parameter, bool value) { parameters_[parameter] = value; }

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/scene/AcknowledgeKey.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/AudioSource.h"
+#include "engine/scene/FadeOut.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/Label.h"
@@ -15,8 +17,11 @@ ComponentRegistry::ComponentRegistry() {
     Register<Image>("Image");
     Register<Button>("Button");
     Register<Animator>("Animator");
+    Register<AcknowledgeKey>("AcknowledgeKey");
+    Register<FadeOut>("FadeOut");
     Register<AudioSource>("AudioSource");
     Register<InputField>("InputField");
+    Operation<Animator>("Animator", "Replay", &Animator::Replay);
     Operation<Label>("Label", "SetText", [](Label& label, FieldReader& wiring) -> Button::Handler {
         std::string text;
         wiring.Read("arg", text);

@@ -10,11 +10,12 @@ namespace tevik {
 void PluckedNote::ReadFields(FieldReader& fields) {
     fields.Read("frequency", frequency);
     fields.Read("seconds", seconds);
+    fields.Read("volume", volume);
 }
 
 void PluckedNote::Awake() {
     if (auto* source = Owner().GetComponent<AudioSource>())
-        source->clip = PluckedString::Synthesize(frequency, seconds);
+        source->clip = PluckedString::Synthesize(frequency, seconds, volume);
 }
 
 } // namespace tevik

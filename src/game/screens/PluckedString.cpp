@@ -36,7 +36,8 @@ void FadeOut(std::vector<std::int16_t>& samples) {
 
 } // namespace
 
-std::shared_ptr<AudioClip> PluckedString::Synthesize(float frequency, float seconds) {
+std::shared_ptr<AudioClip> PluckedString::Synthesize(float frequency, float seconds,
+                                                     float volume) {
     auto clip = std::make_shared<AudioClip>();
     clip->sampleRate = SampleRate;
     if (frequency <= 0.0f || seconds <= 0.0f) return clip;
@@ -47,7 +48,7 @@ std::shared_ptr<AudioClip> PluckedString::Synthesize(float frequency, float seco
     // Each pass averages neighbouring samples of the delay line: the string loses its high
     // partials first and dies away. The damping keeps long notes from ringing on.
     constexpr float damping = 0.99f;
-    constexpr float loudness = 0.8f * 32767.0f;
+    const float loudness = 0.8f * 32767.0f * std::clamp(volume, 0.0f, 1.0f);
     for (std::size_t n = 0; n < total; ++n) {
         const std::size_t i = n % period;
         const float current = line[i];

@@ -11,8 +11,10 @@ class PluckedString {
 public:
     static constexpr int SampleRate = 44100;
 
-    // A note of `frequency` hertz lasting `seconds`, fading as a plucked string does.
-    static std::shared_ptr<AudioClip> Synthesize(float frequency, float seconds);
+    // A note of `frequency` hertz lasting `seconds`, fading as a plucked string does; `volume`
+    // from 0 (silent) to 1 (the guitar's own loudness).
+    static std::shared_ptr<AudioClip> Synthesize(float frequency, float seconds,
+                                                 float volume = 1.0f);
 };
 
 } // namespace tevik

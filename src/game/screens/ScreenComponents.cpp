@@ -11,6 +11,8 @@
 #include "game/screens/Bar.h"
 #include "game/screens/BarList.h"
 #include "game/screens/BooleanReset.h"
+#include "game/screens/CharacterPose.h"
+#include "game/screens/DayScenery.h"
 #include "game/screens/DestroyGameobject.h"
 #include "game/screens/GuitarPlayer.h"
 #include "game/screens/LanguageText.h"
@@ -18,6 +20,7 @@
 #include "game/screens/ReadMeForFucksSake.h"
 #include "game/screens/ResetPref.h"
 #include "game/screens/ShowHide.h"
+#include "game/screens/SoundCue.h"
 #include "game/screens/StableButtons.h"
 #include "game/screens/StartingScene.h"
 #include "game/screens/TutorialScript.h"
@@ -67,6 +70,9 @@ void RegisterSmallBehaviours(ComponentRegistry& components) {
     components.Operation<GuitarPlayer>("GuitarPlayer", "ChangeSong", &GuitarPlayer::ChangeSong);
     components.Register<PluckedNote>("PluckedNote");
     components.Register<BooleanReset>("BooleanReset");
+    components.Register<CharacterPose>("CharacterPose");
+    components.Register<DayScenery>("DayScenery");
+    components.Register<SoundCue>("SoundCue");
     components.Operation<BooleanReset>("BooleanReset", "ResetAnimatorBooleans",
                                        &BooleanReset::ResetAnimatorBooleans);
     components.Register<DestroyGameobject>("DestroyGameobject");

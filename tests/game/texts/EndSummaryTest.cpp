@@ -9,7 +9,8 @@ protected:
 };
 
 // A counter of the record, the value it is given, and the line it gives in each language:
-// half-hour counters are halved into hours and spaced, counts follow their number directly.
+// half-hour counters are halved into hours and spaced; counts follow their number directly,
+// and the screen's count texts begin with their own space.
 struct SummaryLine {
     int NewAnatolianStats::*counter;
     int value;
@@ -28,11 +29,11 @@ const SummaryLine kLines[] = {
     {&NewAnatolianStats::hadChat, 2, "1 saat yazıştın", "1 hours long texted"},
     {&NewAnatolianStats::hadSeries, 14, "7 saat dizi izledin", "7 hours long watched series"},
     {&NewAnatolianStats::hadCook, 4, "2 saat yemek yaptın", "2 hours long cooked food"},
-    {&NewAnatolianStats::hadOrderFood, 3, "3kere yemek sipariş ettin", "3times ordered food"},
-    {&NewAnatolianStats::hadGoneOut, 9, "9kez dışarı çıktın", "9times gone out"},
-    {&NewAnatolianStats::hadMasknGloves, 1, "1tane maske ve eldiven kullandın",
-     "1pieces of mask and gloves used"},
-    {&NewAnatolianStats::hadCigarette, 12, "12tane sigara içtin", "12times smoked"},
+    {&NewAnatolianStats::hadOrderFood, 3, "3 kere yemek sipariş ettin", "3 times ordered food"},
+    {&NewAnatolianStats::hadGoneOut, 9, "9 kez dışarı çıktın", "9 times gone out"},
+    {&NewAnatolianStats::hadMasknGloves, 1, "1 tane maske ve eldiven kullandın",
+     "1 pieces of mask and gloves used"},
+    {&NewAnatolianStats::hadCigarette, 12, "12 tane sigara içtin", "12 times smoked"},
     {&NewAnatolianStats::hadSleep, 0, "0 saat uyudun", "0 hours long slept"},
     {&NewAnatolianStats::hadTelevisionNews, 21, "10 saat televizyondan haber izledin",
      "10 hours long watched news on TV"},

@@ -95,7 +95,8 @@ TEST_F(ActionClockTest, MaskStaysOnOnceOneWasUsed) {
 }
 
 TEST_F(ActionClockTest, LongFrameChangesTheIdleAnimationOnce) {
-    Running({Actions::kt3Music});
+    // Killing time takes no pose of its own, so the idle animation shows.
+    Running({Actions::kt2KillingTime});
     auto* animator = Object("/Room/Tevik").GetComponent<Animator>();
     manager->randomAnimCooldown = 1.0f;
     services.random.QueueInt(1);

@@ -82,6 +82,7 @@ bool ScriptRunner::Step(const std::string& line) {
             return true;
         }
         else if (command == "dump") Dump(words);
+        else if (command == "shot") Shot(words);
         else if (command == "quit") {
             Quit();
             return false;
@@ -208,6 +209,13 @@ nlohmann::json ScriptRunner::DumpOwn(const std::string& name) {
             {"autoCancel", pending.content.autoCancel},
             {"fireTime", DateTimeJson(pending.content.fireTime)},
             {"pendingCount", scheduled.size()}};
+}
+
+void ScriptRunner::Shot(std::istream& words) {
+    const std::string file = Remainder(words);
+    if (file.empty()) Fail("shot needs a file name");
+    if (!shotTaker_) Fail("shot needs a program that draws: tevik --script FILE");
+    shotTaker_(game_.Engine().Root(), file);
 }
 
 void ScriptRunner::Quit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -23,8 +24,14 @@ class ScriptRunner {
 public:
     ScriptRunner(HeadlessServices& services, GameSetup& game, std::ostream& out);
 
+    // Takes a picture of the open screen into the named file: the "shot FILE" step. Only a
+    // program that can draw has one.
+    using ShotTaker = std::function<void(GameObject& root, const std::string& file)>;
+
     // Runs every line; stops at "quit" or at the end. Throws ScriptError.
     void Run(std::istream& script);
+    // Lets the script take pictures; without a taker a "shot" step is an error.
+    void SetShotTaker(ShotTaker taker) { shotTaker_ = std::move(taker); }
 
 private:
     // Runs one line; returns false once the game has quit.
@@ -37,6 +44,7 @@ private:
     void Type(std::istream& words);
     void Dump(std::istream& words);
     nlohmann::json DumpOwn(const std::string& name) ;
+    void Shot(std::istream& words);
     void Quit();
     GameObject& ObjectAt(const std::string& path) const;
     [[noreturn]] void Fail(const std::string& what) const;
@@ -46,6 +54,7 @@ private:
     std::ostream& out_;
     int line_ = 0;
     bool headerOpen_ = true; // no step but "language" and "data" has run yet
+    ShotTaker shotTaker_;
 };
 
 } // namespace tevik

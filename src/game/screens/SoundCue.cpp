@@ -1,0 +1,30 @@
+#include "game/screens/SoundCue.h"
+
+#include "engine/scene/AudioSource.h"
+#include "engine/scene/FieldReader.h"
+#include "engine/scene/GameObject.h"
+#include "game/simulation/NewAnatolianStats.h"
+
+namespace tevik {
+
+void SoundCue::ReadFields(FieldReader& fields) {
+    fields.Ref("onStep", onStep);
+}
+
+void SoundCue::Start() {
+    if (onStep) lastStep_ = onStep->daysCount;
+    else Play();
+}
+
+void SoundCue::Update() {
+    if (!onStep || onStep->daysCount == lastStep_) return;
+    // A new game sets the counter back: only growth is a finished action.
+    if (onStep->daysCount > lastStep_) Play();
+    lastStep_ = onStep->daysCount;
+}
+
+void SoundCue::Play() {
+    if (auto* source = Owner().GetComponent<AudioSource>()) source->Play();
+}
+
+} // namespace tevik
