@@ -1,6 +1,8 @@
 #include "game/persistence/ActionListDirectReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "engine/persistence/nrbf/NrbfDateTime.h"
 #include "engine/persistence/nrbf/NrbfError.h"
@@ -20,8 +22,23 @@ static_assert(limits.maxDepth >= 2);
 // Values the general reader counts: the list's three members, the array's slots, and five
 // members of each holder and one of its enum value.
 constexpr std::size_t listMembers = 3, valuesPerHolder = 6;
+// The ids after the holders' that the enum values and texts take, at most, for each holder.
+constexpr std::size_t idsPerHolder = 3;
 // Records: the library, the list and the array, then a holder and an enum value each.
 constexpr std::size_t fixedRecords = 3, recordsPerHolder = 2;
+
+// The little-endian number at `at` in bytes read, in one load where the machine is
+// little-endian too.
+std::int32_t Int32At(std::span<const std::uint8_t> bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, bytes.data() + at, 4);
+    } else {
+        for (std::size_t i = 4; i-- > 0;)
+            value = value << 8 | bytes[at + i];
+    }
+    return static_cast<std::int32_t>(value);
+}
 
 } // namespace
 
@@ -52,14 +69,15 @@ bool ActionListDirectReader::ReadAll(std::vector<ActionRecordData>& records, Act
     // Every holder id took five bytes and the counts are within bounds, so the records made
     // here are no more than the file can hold.
     records.assign(count, ActionRecordData{});
-    texts_.reserve(2 * count);
-    lastTextId_ = ActionListForm::FirstHolderId + size - 1;
+    firstTextId_ = ActionListForm::FirstHolderId + size;
+    lastTextId_ = firstTextId_ - 1;
+    textsById_.assign(idsPerHolder * count, std::nullopt);
     for (std::size_t i = 0; i < count; ++i) {
         if (!ReadHolder(i, records[i])) return false;
     }
     if (in_.ReadByte() != Code(NrbfRecordType::MessageEnd) || !in_.AtEnd()) return false;
     layout = {capacity, version};
-    return WithinLimits(count, capacity, texts_.size());
+    return WithinLimits(count, capacity, textCount_);
 }
 
 bool ActionListDirectReader::Skip(std::span<const std::uint8_t> expected) {
@@ -96,62 +114,58 @@ bool ActionListDirectReader::ReadNulls(std::int64_t count) {
     return true;
 }
 
-// The first holder states the class, the others name it by the first one's id.
+// The first holder and enum value state their classes; the others name them by those ids,
+// the holder and its value in 22 bytes read at once.
 bool ActionListDirectReader::ReadHolder(std::size_t index, ActionRecordData& record) {
     const std::int32_t expectedId = ActionListForm::FirstHolderId + static_cast<std::int32_t>(index);
-    std::int32_t id = 0;
     if (index == 0) {
-        if (!form_.HolderClass().Read(in_, id)) return false;
+        std::int32_t id = 0;
+        std::int32_t kindId = 0;
+        if (!form_.HolderClass().Read(in_, id) || id != expectedId || !form_.KindClass().Read(in_, kindId)) return false;
+        kindLayoutId_ = kindId;
+        if (!TakeKindId(kindId)) return false;
+        record.actualAction = in_.ReadInt32();
     } else {
-        if (in_.ReadByte() != Code(NrbfRecordType::ClassWithId)) return false;
-        id = in_.ReadInt32();
-        if (in_.ReadInt32() != ActionListForm::FirstHolderId) return false;
+        const std::span<const std::uint8_t> head = in_.ReadBytes(22);
+        if (head[0] != Code(NrbfRecordType::ClassWithId) || Int32At(head, 1) != expectedId ||
+            Int32At(head, 5) != ActionListForm::FirstHolderId || head[9] != Code(NrbfRecordType::ClassWithId) ||
+            Int32At(head, 14) != kindLayoutId_ || !TakeKindId(Int32At(head, 10)))
+            return false;
+        record.actualAction = Int32At(head, 18);
     }
-    if (id != expectedId || !ReadKind(record.actualAction) || !ReadText(record.finishTimeString) ||
-        !ReadText(record.actionDisplayName))
-        return false;
+    if (!ReadText(record.finishTimeString) || !ReadText(record.actionDisplayName)) return false;
     if (!NrbfDateTime::FromDateData(in_.ReadUnsigned(8), record.finishTime)) return false;
     const std::uint8_t addiction = in_.ReadByte();
     record.AddictionAction = addiction == 1;
     return addiction <= 1;
 }
 
-// An enum value, inline under a negative id below the one before.
-bool ActionListDirectReader::ReadKind(std::int32_t& value) {
-    std::int32_t id = 0;
-    if (kindLayoutId_ == 0) {
-        if (!form_.KindClass().Read(in_, id)) return false;
-        kindLayoutId_ = id;
-        lastKindId_ = 0;
-    } else {
-        if (in_.ReadByte() != Code(NrbfRecordType::ClassWithId)) return false;
-        id = in_.ReadInt32();
-        if (in_.ReadInt32() != kindLayoutId_) return false;
-    }
+// Enum values stand under negative ids, each below the one before.
+bool ActionListDirectReader::TakeKindId(std::int32_t id) {
     if (id >= lastKindId_) return false;
     lastKindId_ = id;
-    value = in_.ReadInt32();
     return true;
 }
 
-// A null, a new text under an id above every one before, or a reference to a text read before.
+// A null, a new text under an id above every one before (and within the ids the holders'
+// values can have taken), or a reference to a text read before.
 bool ActionListDirectReader::ReadText(std::optional<std::string>& text) {
     const std::uint8_t type = in_.ReadByte();
     if (type == Code(NrbfRecordType::ObjectNull)) return true;
     const std::int32_t id = in_.ReadInt32();
     if (type == Code(NrbfRecordType::BinaryObjectString)) {
-        if (id <= lastTextId_) return false;
+        if (id <= lastTextId_ || static_cast<std::size_t>(id - firstTextId_) >= textsById_.size()) return false;
         lastTextId_ = id;
         const std::string_view read = in_.ReadStringView();
-        texts_.emplace_back(id, read);
+        textsById_[static_cast<std::size_t>(id - firstTextId_)] = read;
+        ++textCount_;
         text.emplace(read);
         return true;
     }
-    if (type != Code(NrbfRecordType::MemberReference)) return false;
-    const auto found = std::lower_bound(texts_.begin(), texts_.end(), id,
-                                        [](const auto& entry, std::int32_t sought) { return entry.first < sought; });
-    if (found == texts_.end() || found->first != id) return false;
-    text.emplace(found->second);
+    if (type != Code(NrbfRecordType::MemberReference) || id < firstTextId_ || id > lastTextId_) return false;
+    const std::optional<std::string_view>& found = textsById_[static_cast<std::size_t>(id - firstTextId_)];
+    if (!found) return false;
+    text.emplace(*found);
     return true;
 }
 

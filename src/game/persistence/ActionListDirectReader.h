@@ -6,7 +6,6 @@
 #include <string>
 #include <span>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/persistence/nrbf/NrbfByteReader.h"
@@ -38,15 +37,17 @@ private:
     bool ReadHolderIds(std::size_t count);
     bool ReadNulls(std::int64_t count);
     bool ReadHolder(std::size_t index, ActionRecordData& record);
-    bool ReadKind(std::int32_t& value);
+    bool TakeKindId(std::int32_t id);
     bool ReadText(std::optional<std::string>& text);
     static bool WithinLimits(std::size_t holders, std::int32_t capacity, std::size_t texts);
 
     NrbfByteReader in_;
     const ActionListForm& form_;
-    // The texts read so far by id, in rising id order.
-    std::vector<std::pair<std::int32_t, std::string_view>> texts_;
+    // The texts read so far, by id from the first id after the holders'.
+    std::vector<std::optional<std::string_view>> textsById_;
+    std::int32_t firstTextId_ = 0;
     std::int32_t lastTextId_ = 0;
+    std::size_t textCount_ = 0;
     // The first enum value's id, which the others name as their class, and the last one's.
     std::int32_t kindLayoutId_ = 0;
     std::int32_t lastKindId_ = 0;
