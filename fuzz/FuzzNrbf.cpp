@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the stream reader and to both save-file codecs. Refusal with an
 // NrbfError is the expected outcome for junk; anything else the sanitizers or the checks below
-// report is a fault. A list that decodes must also survive being written and read again.
+// report is a fault. A list that decodes must also survive being written and read again, and
+// read the same through the general reader.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -16,6 +17,27 @@ void ReadGraph(std::span<const std::uint8_t> bytes) {
     try {
         tevik::NrbfGraph::Parse(bytes);
     } catch (const tevik::NrbfError&) {
+    }
+}
+
+// The list's direct reader takes only files the general reader takes, and reads them alike.
+void ReadListBothWays(std::span<const std::uint8_t> bytes) {
+    std::vector<tevik::ActionRecordData> general;
+    tevik::ActionListLayout generalLayout;
+    bool generalReads = true;
+    try {
+        general = tevik::ActionListCodec::DecodeGraph(bytes, &generalLayout);
+    } catch (const tevik::NrbfError&) {
+        generalReads = false;
+    }
+    try {
+        tevik::ActionListLayout layout;
+        const auto records = tevik::ActionListCodec::Decode(bytes, &layout);
+        if (!generalReads || records != general || layout.capacity != generalLayout.capacity ||
+            layout.version != generalLayout.version)
+            std::abort();
+    } catch (const tevik::NrbfError&) {
+        if (generalReads) std::abort();
     }
 }
 
@@ -41,6 +63,7 @@ void RoundTripDate(std::span<const std::uint8_t> bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
     ReadGraph(bytes);
+    ReadListBothWays(bytes);
     RoundTripList(bytes);
     RoundTripDate(bytes);
     return 0;

@@ -1,14 +1,12 @@
 #include "game/persistence/ActionListCodec.h"
 
 #include "engine/persistence/nrbf/NrbfClassName.h"
-#include "engine/persistence/nrbf/NrbfDateTime.h"
 #include "engine/persistence/nrbf/NrbfGraph.h"
-#include "engine/persistence/nrbf/NrbfGraphWriter.h"
 #include "engine/persistence/nrbf/NrbfMember.h"
 #include "engine/persistence/nrbf/NrbfObjectReader.h"
 #include "engine/persistence/nrbf/NrbfTypeError.h"
-
-#include <algorithm>
+#include "game/persistence/ActionListDirectReader.h"
+#include "game/persistence/ActionListDirectWriter.h"
 
 namespace tevik {
 namespace {
@@ -28,45 +26,6 @@ struct HolderMembers {
     NrbfMember addictionAction{"AddictionAction"};
     NrbfMember value{"value__"};
 };
-
-struct Shapes {
-    std::size_t list;
-    std::size_t holder;
-    std::size_t actions;
-};
-
-Shapes AddShapes(NrbfOutGraph& graph, std::string_view library) {
-    const std::string lib(library);
-    using T = NrbfTypeRef;
-    const T int32 = T::Primitive(NrbfPrimitiveType::Int32);
-    return {
-        graph.AddShape({ActionListCodec::ListTypeName(library), "", {"_items", "_size", "_version"},
-                        {T::Class("ActionHolder[]", lib), int32, int32}}),
-        graph.AddShape({"ActionHolder",
-                        lib,
-                        {"actualAction", "finishTimeString", "actionDisplayName", "finishTime", "AddictionAction"},
-                        {T::Class("Actions", lib), T::String(), T::String(), T::Primitive(NrbfPrimitiveType::DateTime),
-                         T::Primitive(NrbfPrimitiveType::Boolean)}}),
-        graph.AddShape({"Actions", lib, {"value__"}, {int32}}),
-    };
-}
-
-NrbfOutValue OptionalText(const std::optional<std::string>& text) {
-    if (text) return *text;
-    return NrbfNull{};
-}
-
-NrbfHandle AddHolder(NrbfOutGraph& graph, const Shapes& shapes, const ActionRecordData& action) {
-    const NrbfHandle holder = graph.AddClass(shapes.holder);
-    const NrbfHandle kind = graph.AddValue(shapes.actions);
-    graph.Add(kind, NrbfPrimitive::Int32(action.actualAction));
-    graph.Add(holder, kind);
-    graph.Add(holder, OptionalText(action.finishTimeString));
-    graph.Add(holder, OptionalText(action.actionDisplayName));
-    graph.Add(holder, NrbfPrimitive::DateTime(NrbfDateTime::ToDateData(action.finishTime)));
-    graph.Add(holder, NrbfPrimitive::Boolean(action.AddictionAction));
-    return holder;
-}
 
 bool IsActionList(const NrbfObject& object) {
     const std::string_view name = object.ClassName();
@@ -117,26 +76,21 @@ std::vector<std::uint8_t> ActionListCodec::Encode(const std::vector<ActionRecord
 
 std::vector<std::uint8_t> ActionListCodec::Encode(const std::vector<ActionRecordData>& actions,
                                                   ActionListLayout layout, std::string_view library) {
-    NrbfOutGraph graph;
-    // The list, its array, and a holder and its kind for each record; five values a holder.
-    const std::size_t records = actions.size();
-    graph.Reserve(2 + 2 * records,
-                  3 + 6 * records + static_cast<std::size_t>(std::max(layout.capacity, 0)));
-    const Shapes shapes = AddShapes(graph, library);
-    const NrbfHandle list = graph.AddClass(shapes.list);
-    const NrbfHandle items = graph.AddArray(NrbfTypeRef::Class("ActionHolder", std::string(library)));
-    for (const ActionRecordData& action : actions) graph.Add(items, AddHolder(graph, shapes, action));
-    for (auto slot = static_cast<std::int32_t>(actions.size()); slot < layout.capacity; ++slot) {
-        graph.Add(items, NrbfNull{});
-    }
-    graph.Add(list, items);
-    graph.Add(list, NrbfPrimitive::Int32(static_cast<std::int32_t>(actions.size())));
-    graph.Add(list, NrbfPrimitive::Int32(layout.version));
-    return NrbfGraphWriter::Write(graph, list);
+    if (library == DefaultLibrary) return ActionListDirectWriter::Write(actions, layout, ActionListForm::Default());
+    return ActionListDirectWriter::Write(actions, layout, ActionListForm(library));
 }
 
 std::vector<ActionRecordData> ActionListCodec::Decode(std::span<const std::uint8_t> bytes,
                                                   ActionListLayout* layout) {
+    std::vector<ActionRecordData> records;
+    ActionListLayout found;
+    if (!ActionListDirectReader::Read(bytes, records, found)) return DecodeGraph(bytes, layout);
+    if (layout) *layout = found;
+    return records;
+}
+
+std::vector<ActionRecordData> ActionListCodec::DecodeGraph(std::span<const std::uint8_t> bytes,
+                                                       ActionListLayout* layout) {
     const NrbfGraph graph = NrbfGraph::Parse(bytes);
     const NrbfObject& root = graph.Root();
     if (!IsActionList(root)) {

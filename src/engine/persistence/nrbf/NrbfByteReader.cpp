@@ -56,6 +56,12 @@ std::size_t NrbfByteReader::ReadLongStringLength(std::uint8_t first) {
 // not ASCII, on: ASCII runs are valid as they stand, other characters are decoded.
 void NrbfByteReader::CheckUtf8(const std::uint8_t* text, std::size_t from, std::size_t length) const {
     for (std::size_t i = from; i < length; i += AsciiPrefix(text + i, length - i)) {
+        // Two-byte characters (the Turkish letters among them) are valid whenever a lead byte
+        // of that length is followed by a continuation byte, so they need no decoding.
+        if (text[i] >= 0xC2 && text[i] <= 0xDF && i + 1 < length && (text[i + 1] & 0xC0) == 0x80) {
+            i += 2;
+            continue;
+        }
         const std::size_t sequence = SequenceLength(text[i]);
         if (sequence == 0 || sequence > length - i || DecodeSequence(text + i, sequence) == 0xFFFFFFFF) {
             throw NrbfError("string is not valid UTF-8", offset_ + i);

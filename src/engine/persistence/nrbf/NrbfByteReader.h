@@ -40,6 +40,13 @@ public:
         default: return ReadLittleEndian<8>();
         }
     }
+    // The next `count` bytes as they stand.
+    std::span<const std::uint8_t> ReadBytes(std::size_t count) {
+        Require(count, "bytes");
+        const std::span<const std::uint8_t> read = bytes_.subspan(offset_, count);
+        offset_ += count;
+        return read;
+    }
     // A length-prefixed string: a 7-bit varint byte count, then that many bytes of UTF-8.
     std::string ReadString() { return std::string(ReadStringView()); }
     // The same, as a view of the bytes read; valid as long as the bytes are. Inline as far as

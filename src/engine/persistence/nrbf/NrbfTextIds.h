@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -38,12 +39,33 @@ private:
         std::int32_t id = 0;
     };
 
-    // FNV-1a: short texts, few of them, so a simple hash does.
+    // Eight bytes at a time, each word mixed in by a multiplication; the last word overlaps
+    // the one before when the length is no multiple of eight. Every byte counts, so texts that
+    // differ anywhere rarely share a slot.
     static std::size_t Hash(std::string_view text) {
-        std::uint64_t hash = 14695981039346656037u;
-        for (const char c : text)
-            hash = (hash ^ static_cast<std::uint8_t>(c)) * 1099511628211u;
-        return static_cast<std::size_t>(hash);
+        constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15;
+        const char* at = text.data();
+        const std::size_t length = text.size();
+        std::uint64_t hash = length * multiplier;
+        if (length < 8) return Mix(hash ^ ShortWord(at, length));
+        for (std::size_t i = 0; i + 8 < length; i += 8)
+            hash = Mix(hash ^ Word(at + i));
+        return Mix(hash ^ Word(at + length - 8));
+    }
+    static std::uint64_t Word(const char* at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, 8);
+        return word;
+    }
+    // A text under eight bytes, as a number; its length is in the hash already.
+    static std::uint64_t ShortWord(const char* at, std::size_t length) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, length);
+        return word;
+    }
+    static std::size_t Mix(std::uint64_t value) {
+        value *= 0x9E3779B97F4A7C15;
+        return static_cast<std::size_t>(value ^ (value >> 29));
     }
 
     std::vector<Slot> slots_;

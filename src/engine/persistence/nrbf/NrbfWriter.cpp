@@ -12,9 +12,6 @@ namespace {
 
 std::uint8_t Code(NrbfRecordType type) { return static_cast<std::uint8_t>(type); }
 
-// Byte size of each fixed-size primitive code; Char and Decimal are written as text.
-constexpr std::uint8_t fixedSizes[] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8};
-
 } // namespace
 
 void NrbfWriter::Header(std::int32_t rootId) {
@@ -43,25 +40,6 @@ void NrbfWriter::ClassWithMembersAndTypes(std::int32_t objectId, const NrbfClass
     if (layout.libraryId) Int32(*layout.libraryId);
 }
 
-void NrbfWriter::ClassWithId(std::int32_t objectId, std::int32_t metadataId) {
-    Byte(Code(NrbfRecordType::ClassWithId));
-    Int32(objectId);
-    Int32(metadataId);
-}
-
-void NrbfWriter::String(std::int32_t objectId, std::string_view text) {
-    Byte(Code(NrbfRecordType::BinaryObjectString));
-    Int32(objectId);
-    LengthPrefixed(text);
-}
-
-void NrbfWriter::Reference(std::int32_t objectId) {
-    Byte(Code(NrbfRecordType::MemberReference));
-    Int32(objectId);
-}
-
-void NrbfWriter::Null() { Byte(Code(NrbfRecordType::ObjectNull)); }
-
 void NrbfWriter::NullRun(std::int32_t count) {
     if (count == 1) {
         Null();
@@ -84,14 +62,9 @@ void NrbfWriter::Array(std::int32_t objectId, std::int32_t length, const NrbfMem
     TypeInfo(elementType);
 }
 
-void NrbfWriter::Primitive(const NrbfPrimitive& value) {
-    if (value.type == NrbfPrimitiveType::Char) {
-        Utf8(static_cast<char32_t>(value.bits));
-    } else if (value.type == NrbfPrimitiveType::Decimal) {
-        throw std::invalid_argument("Decimal values are read, never written");
-    } else {
-        Unsigned(value.bits, fixedSizes[static_cast<std::size_t>(value.type)]);
-    }
+void NrbfWriter::TextPrimitive(const NrbfPrimitive& value) {
+    if (value.type == NrbfPrimitiveType::Decimal) throw std::invalid_argument("Decimal values are read, never written");
+    Utf8(static_cast<char32_t>(value.bits));
 }
 
 void NrbfWriter::MessageEnd() { Byte(Code(NrbfRecordType::MessageEnd)); }
@@ -108,27 +81,6 @@ std::vector<std::uint8_t> NrbfWriter::Take() {
     bytes_.resize(size_);
     size_ = 0;
     return std::move(bytes_);
-}
-
-// Little-endian, stored in one step rather than byte by byte.
-void NrbfWriter::Unsigned(std::uint64_t value, std::size_t size) {
-    std::uint8_t* at = Room(size);
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(at, &value, size);
-    } else {
-        for (std::size_t i = 0; i < size; ++i)
-            at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-}
-
-void NrbfWriter::LengthPrefixed(std::string_view text) {
-    std::size_t length = text.size();
-    do {
-        const auto low = static_cast<std::uint8_t>(length & 0x7F);
-        length >>= 7;
-        Byte(length ? static_cast<std::uint8_t>(low | 0x80) : low);
-    } while (length);
-    if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
 }
 
 void NrbfWriter::Utf8(char32_t point) {
