@@ -43,6 +43,10 @@ std::vector<float> FloatCases() {
         cases.insert(cases.end(), {power, std::nextafter(power, 0.0f), std::nextafter(power, std::numeric_limits<float>::infinity())});
     }
     std::mt19937 random(7);
+    // Whole numbers, as counts and stocks are, up to where floats skip some.
+    for (float whole = 1.0f; whole < 3e7f; whole = whole * 3.0f + 1.0f)
+        cases.insert(cases.end(), {whole, -whole, whole * 10.0f, std::nextafter(whole, 0.0f)});
+    cases.insert(cases.end(), {16777215.0f, 16777216.0f, 16777218.0f, 1e6f, 1e7f, 1200000.0f});
     for (int i = 0; i < 200000; ++i) {
         const float value = FromBits<float>(static_cast<std::uint32_t>(random()));
         if (!std::isnan(value)) cases.push_back(value);
@@ -60,6 +64,13 @@ TEST(NumberText, DoublesReadAsTheStandardLibraryWritesThem) {
                                  60.0, 1440.5, 0.000123};
     for (int exponent = -1074; exponent <= 1023; exponent += 7) cases.push_back(std::ldexp(1.0, exponent));
     std::mt19937_64 random(11);
+    // Whole numbers, as the balance runs' counts and stocks are, on both sides of 2^53.
+    for (double whole = 1.0; whole < 1e17; whole = whole * 3.0 + 1.0)
+        cases.insert(cases.end(), {whole, -whole, whole * 10.0, std::nextafter(whole, 0.0)});
+    cases.insert(cases.end(), {9007199254740991.0, 9007199254740992.0, 9007199254740994.0,
+                               1e5, 1e6, 123456.0, 1200000.0, 100000000000000.0});
+    for (int i = 0; i < 100000; ++i)
+        cases.push_back(static_cast<double>(random() >> (random() % 64)));
     for (int i = 0; i < 100000; ++i) {
         const double value = FromBits<double>(static_cast<std::uint64_t>(random()));
         if (!std::isnan(value)) cases.push_back(value);

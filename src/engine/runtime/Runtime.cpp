@@ -175,6 +175,8 @@ void Runtime::EndTextEntry(const InputField* field) {
 
 std::vector<Component*> Runtime::ActiveComponents() const {
     std::vector<Component*> active;
+    // Last frame's count, so the list is made in one allocation rather than grown.
+    active.reserve(activeCountLastFrame_);
     // Children of an inactive object are skipped whole: nothing below it runs.
     auto visit = [&](auto& self, GameObject& object) -> void {
         if (!object.ActiveSelf() || object.PendingDestroy()) return;
@@ -192,6 +194,7 @@ void Runtime::RunFrame(float deltaSeconds) {
 void Runtime::RunFrameNow(float deltaSeconds) {
     deltaTime_ = deltaSeconds;
     const auto components = ActiveComponents();
+    activeCountLastFrame_ = components.size();
     for (Component* component : components) {
         if (component->started_) continue;
         component->started_ = true;

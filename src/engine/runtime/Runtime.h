@@ -138,6 +138,7 @@ private:
     std::map<std::string, AssetEntry> assets_;
     float deltaTime_ = 0.0f;
     int frameCount_ = 0;
+    std::size_t activeCountLastFrame_ = 0;
     bool backPressed_ = false;
     bool quitRequested_ = false;
     bool developerMode_ = false;

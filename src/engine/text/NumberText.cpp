@@ -1,6 +1,7 @@
 #include "engine/text/NumberText.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,12 +110,34 @@ std::string Plain(const Decimal& decimal, double magnitude) {
     return decimal.digits.substr(0, decimal.exponent + 1) + "." + decimal.digits.substr(decimal.exponent + 1);
 }
 
+// Whether the value is a whole number below the first one the type cannot follow by its
+// successor (2^24, 2^53): there every step between values is at most one, so no decimal of
+// fewer digits reads back as it, and its shortest digits are its own. Counts and stocks are.
+template <typename T>
+bool IsExactWhole(T magnitude) {
+    constexpr T firstGap = static_cast<T>(std::uint64_t{1} << std::numeric_limits<T>::digits);
+    return magnitude < firstGap && magnitude == std::trunc(magnitude);
+}
+
+// The text of such a whole number, found without trying digits.
+std::string WholeText(std::uint64_t whole) {
+    std::string plain = std::to_string(whole);
+    // Nothing with an exponent is shorter than five characters, and a tie goes to the plain form.
+    if (plain.size() <= 5) return plain;
+    Decimal decimal{plain, static_cast<int>(plain.size()) - 1};
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+    std::string scientific = Scientific(decimal);
+    return scientific.size() < plain.size() ? scientific : plain;
+}
+
 template <typename T>
 std::string Shortest(T value) {
     const std::string sign = std::signbit(value) ? "-" : "";
     if (std::isnan(value)) return sign + "nan";
     if (std::isinf(value)) return sign + "inf";
     if (value == 0) return sign + "0";
+    if (IsExactWhole(std::fabs(value)))
+        return sign + WholeText(static_cast<std::uint64_t>(std::fabs(value)));
     const Decimal decimal = ShortestDecimal(std::fabs(value));
     const std::string plain = Plain(decimal, static_cast<double>(std::fabs(value)));
     const std::string scientific = Scientific(decimal);

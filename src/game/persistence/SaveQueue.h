@@ -39,6 +39,12 @@ public:
     bool WriteNow(Services& services);
     // Who is told when saving starts to fail; an empty listener tells no one.
     void OnFailure(FailureListener listener) { onFailure_ = std::move(listener); }
+    // For a game whose saves nothing will ever read, such as a balance run: from now on no save
+    // is kept, so the game need not even capture one. The rules never read a save back; only
+    // the start of a later session does.
+    void DiscardSaves() { discarding_ = true; }
+    // Whether a save made now would be kept.
+    bool KeepsSaves() const { return !discarding_; }
 
 private:
     bool Write(const SaveCapture& capture, Services& services);
@@ -51,6 +57,7 @@ private:
     std::optional<SaveCapture> pending_;
     bool writeScheduled_ = false;
     bool failing_ = false;
+    bool discarding_ = false;
     FailureListener onFailure_;
 };
 

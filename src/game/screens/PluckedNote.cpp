@@ -5,7 +5,27 @@
 #include "engine/scene/GameObject.h"
 #include "game/screens/PluckedString.h"
 
+#include <array>
+#include <map>
+#include <mutex>
+
 namespace tevik {
+
+namespace {
+
+// The note for these settings, made once per process and shared: every build of a screen asks
+// for the same few notes, a thousand-game balance run builds the screen a thousand times on
+// every core, and a clip is never changed once made.
+std::shared_ptr<const AudioClip> SharedNote(float frequency, float seconds, float volume) {
+    static std::mutex mutex;
+    static std::map<std::array<float, 3>, std::shared_ptr<const AudioClip>> notes;
+    const std::lock_guard lock(mutex);
+    auto& note = notes[{frequency, seconds, volume}];
+    if (!note) note = PluckedString::Synthesize(frequency, seconds, volume);
+    return note;
+}
+
+} // namespace
 
 void PluckedNote::ReadFields(FieldReader& fields) {
     fields.Read("frequency", frequency);
@@ -15,7 +35,7 @@ void PluckedNote::ReadFields(FieldReader& fields) {
 
 void PluckedNote::Awake() {
     if (auto* source = Owner().GetComponent<AudioSource>())
-        source->clip = PluckedString::Synthesize(frequency, seconds, volume);
+        source->clip = SharedNote(frequency, seconds, volume);
 }
 
 } // namespace tevik

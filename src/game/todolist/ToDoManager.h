@@ -23,6 +23,7 @@ class Label;
 class NewAnatolianStats;
 class Runtime;
 class TextManager;
+struct SaveCapture;
 
 // The to-do controller of the main screen. It starts or continues the game, applies every action
 // that finished while the game was closed, completes the head of the list when its time comes,
@@ -199,6 +200,8 @@ private:
     // Set by a catch-up that applied actions; the save after it keeps the loaded save.
     bool keepLoadedSaveAtNextSave_ = false;
 
+    // The save as it stands now: the six files' bytes and the character's entries.
+    SaveCapture CaptureSave(bool keepsLoadedSave) const;
     // Applies one action's effect to the character through the dispatch table.
     void ApplyEffect(Actions action);
     // Applies every finished action of a continued game, in list order; false if the game ended.

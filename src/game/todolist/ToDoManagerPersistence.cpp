@@ -39,6 +39,13 @@ constexpr std::array timesLoadedAfterList{adWatchFile, specialAdFile, specialAct
 // Captures the list, the five timestamps and the character's entries at once; the files reach
 // the disk at the end of the frame, or at once on quit or when the app leaves the foreground.
 void ToDoManager::Save() {
+    const bool keepsLoadedSave = std::exchange(keepLoadedSaveAtNextSave_, false);
+    const auto queue = SaveQueue::Of(Engine());
+    if (queue->KeepsSaves()) queue->Submit(Engine(), CaptureSave(keepsLoadedSave));
+    WriteLog("saved" + lastEventTime.ToString(SystemCulture()));
+}
+
+SaveCapture ToDoManager::CaptureSave(bool keepsLoadedSave) const {
     const DataFolder& folder = Engine().Platform().dataFolder;
     SaveCapture capture;
     capture.files.reserve(1 + timesSaved.size());
@@ -49,9 +56,8 @@ void ToDoManager::Save() {
                                    Serializer::Encode(this->*file.field));
     }
     capture.entries = PreferenceKeys::Capture(*anatolianStats);
-    capture.keepsLoadedSave = std::exchange(keepLoadedSaveAtNextSave_, false);
-    SaveQueue::Of(Engine())->Submit(Engine(), std::move(capture));
-    WriteLog("saved" + lastEventTime.ToString(SystemCulture()));
+    capture.keepsLoadedSave = keepsLoadedSave;
+    return capture;
 }
 
 // Reads the save back into the controller and the character. A file that cannot be read

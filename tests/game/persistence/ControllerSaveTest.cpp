@@ -1,6 +1,7 @@
 #include "ControllerSaveFixture.h"
 #include "engine/persistence/nrbf/NrbfTypeError.h"
 #include "game/persistence/PreferenceKeys.h"
+#include "game/persistence/SaveQueue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -199,6 +200,19 @@ TEST_P(MissingFileLoadTest, StopsAtTheMissingFile) {
 
 INSTANTIATE_TEST_SUITE_P(Files, MissingFileLoadTest, ::testing::ValuesIn(missingCases),
                          [](const auto& info) { return std::string(info.param.file.substr(1)); });
+
+// A balance run's queue discards: a save then writes no file and no entry, even on leaving the
+// foreground, and still logs its line, since the log is part of what play does.
+TEST_F(ControllerSaveTest, ADiscardingQueueKeepsNoSaveButStillLogsIt) {
+    SaveQueue::Of(*runtime)->DiscardSaves();
+    manager->lastEventTime = DateTime::FromCalendar(2026, 3, 14, 9, 30, 0);
+    manager->Save();
+    Flush();
+    EXPECT_EQ(services.log.Lines().back(), "saved3/14/2026 9:30:00 AM");
+    for (const std::string_view file : {SaveFile::ToDoList, SaveFile::LastEventTime})
+        EXPECT_FALSE(Exists(file)) << file;
+    EXPECT_FALSE(services.preferences.HasKey("daysCount"));
+}
 
 TEST_F(ControllerSaveTest, AListFileHoldingADateTimeIsATypeError) {
     manager->Save();

@@ -7,8 +7,8 @@
 
 namespace tevik {
 
-// A data folder that keeps its files in memory: balance runs save after every step as the
-// game does, and a thousand games must not wait on the disk for it. Folders exist only as the
+// A data folder that keeps its files in memory: a balance run keeps no save, and a thousand
+// games must not touch the disk, not even at the start's look for a save. Folders exist only as the
 // paths of the files in them; a commit cannot be torn, since nothing outlives the process.
 class MemoryDataFolder final : public DataFolder {
 public:

@@ -13,6 +13,7 @@
 #include "engine/services/SeededRandom.h"
 #include "engine/services/SettableClock.h"
 #include "engine/services/SystemLanguage.h"
+#include "game/persistence/SaveQueue.h"
 #include "game/simulation/NewAnatolianStats.h"
 #include "game/todolist/ToDoManager.h"
 
@@ -114,6 +115,8 @@ struct Simulation::Game {
     // A new game as a player starts one: every tutorial page read, the question answered.
     void Begin() {
         Runtime& engine = setup.Engine();
+        // A balance run is never loaded again, and the rules never read a save back.
+        SaveQueue::Of(engine)->DiscardSaves();
         engine.OpenScreen(kMainScreen);
         manager = engine.FindComponent<ToDoManager>();
         stats = engine.FindComponent<NewAnatolianStats>();
