@@ -1,8 +1,9 @@
 #include "apps/desktop/DrawList.h"
-#include "engine/scene/AcknowledgeKey.h"
 
 #include "ScreenFixture.h"
+#include "engine/scene/AcknowledgeKey.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/DrawnOnTop.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Label.h"
 
@@ -89,6 +90,24 @@ TEST_F(DrawListTest, TapStopsAtAPanelThatBlocksTaps) {
     EXPECT_EQ(ButtonAt({100, 100}), "") << "the menu under the pop-up is out of reach";
     EXPECT_EQ(ButtonAt({55, 55}), "Close");
     EXPECT_EQ(ButtonAt({10, 10}), "Menu");
+}
+
+TEST_F(DrawListTest, AScreenDrawnOnTopCoversWhatComesLaterAndKeepsItsTaps) {
+    GameObject& texts = AddObject("Texts", {0, 0}, {1080, 1920});
+    GameObject& end = AddObject("End", {100, 100}, {800, 800}, &texts);
+    Add<DrawnOnTop>(end);
+    Add<Image>(end).blocksTaps = true;
+    Add<Button>(AddObject("Restart", {10, 20}, {100, 100}, &end));
+    AddObject("PopUps", {0, 0}, {1080, 1920}, &texts);
+    Add<Button>(AddObject("Gear", {0, 0}, {1080, 1920}));
+
+    EXPECT_EQ(DrawnNames(),
+              (std::vector<std::string>{"Texts", "PopUps", "Gear", "End", "Restart"}));
+    const DrawList list = DrawList::Collect(runtime.Root(), kScreen);
+    EXPECT_EQ(list.Items()[4].rect.x, 110) << "the branch keeps its place in its parent";
+    EXPECT_EQ(ButtonAt({500, 500}), "") << "the gear under the end screen is out of reach";
+    EXPECT_EQ(ButtonAt({150, 150}), "Restart");
+    EXPECT_EQ(ButtonAt({50, 50}), "Gear");
 }
 
 // One change to a drawn object, and whether the screen would look different after it.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/AcknowledgeKey.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/DrawnOnTop.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/Label.h"
@@ -9,8 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <functional>
+#include <numbers>
 #include <string>
 
 namespace tevik {
@@ -70,21 +71,29 @@ void AddLabel(Digest& digest, const Label& label) {
 
 } // namespace
 
-// Walks the screen from the root's children down.
+// Walks the screen from the root's children down, then the branches marked DrawnOnTop.
 DrawList DrawList::Collect(GameObject& root, const WorldRect& screen) {
     DrawList list;
+    std::vector<DrawItem> onTop;
     for (std::size_t i = 0; i < root.ChildCount(); ++i)
-        list.Add(*root.Child(i), screen);
+        list.Add(*root.Child(i), screen, &onTop);
+    for (const DrawItem& branch : onTop)
+        list.Add(*branch.object, branch.rect, nullptr);
     return list;
 }
 
-// Adds an object and its children, skipping switched-off branches.
-void DrawList::Add(GameObject& object, const WorldRect& parentRect) {
+// Adds an object and its children, skipping switched-off branches. While `onTop` collects,
+// a marked branch goes there with its parent's rect instead, to be added after the rest.
+void DrawList::Add(GameObject& object, const WorldRect& parentRect, std::vector<DrawItem>* onTop) {
     if (!object.ActiveSelf() || object.PendingDestroy()) return;
+    if (onTop && object.GetComponent<DrawnOnTop>()) {
+        onTop->push_back({&object, parentRect});
+        return;
+    }
     const WorldRect rect = parentRect.Place(object.Local());
     items_.push_back({&object, rect});
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        Add(*object.Child(i), rect);
+        Add(*object.Child(i), rect, onTop);
 }
 
 // Searches from the last drawn item back; a tap-blocking image without a button ends the search.
