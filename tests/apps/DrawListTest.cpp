@@ -152,6 +152,30 @@ INSTANTIATE_TEST_SUITE_P(
                    [](GameObject& o, Image&, Label&) { o.Local().position.x = 10.3f; }, false},
         LookChange{"hidden", [](GameObject& o, Image&, Label&) { o.SetActive(false); }, true}));
 
+// A picture's scale shows only through its box, so a breath too slight to move an edge by a
+// pixel redraws nothing; a label's text is rendered at the scaled size, so there it counts.
+TEST_F(DrawListTest, ScaleCountsForAPictureOnlyWhenItsBoxChangesByAPixel) {
+    GameObject& tevik = AddObject("Tevik", {100, 100}, {400, 600});
+    Add<Image>(tevik);
+    GameObject& caption = AddObject("Caption", {0, 1000}, {400, 100});
+    Add<Label>(caption).text = "Merhaba";
+    const auto digests = [this] {
+        return DrawList::Collect(runtime.Root(), kScreen).ItemFingerprints();
+    };
+    const auto before = digests();
+
+    tevik.Local().scale = {1.0f, 1.0005f};
+    caption.Local().scale = {1.0f, 1.002f};
+    const auto slight = digests();
+    EXPECT_EQ(slight[0], before[0]) << "the picture grew by a third of a pixel";
+    EXPECT_NE(slight[1], before[1]) << "the text is rendered at another size";
+
+    tevik.Local().scale = {1.0f, 1.012f};
+    EXPECT_NE(digests()[0], before[0]) << "the picture grew by seven pixels";
+    tevik.Local().scale = {-1.0f, 1.0f};
+    EXPECT_NE(digests()[0], before[0]) << "mirrored";
+}
+
 } // namespace
 } // namespace tevik
 

@@ -55,7 +55,9 @@ private:
     void WaitForInput(double seconds);
     void DrawIfChanged(double now);
     void NoteVisibility(std::uint8_t what);
-    static bool AnyClipMoving(const DrawList& list);
+    // What the clips on screen need of the frame rate.
+    enum class Motion { None, SlowLoops, Brisk };
+    static Motion MotionOf(const DrawList& list);
     std::uint64_t PointOut(const DrawList& list);
     static float DeltaSince(double previousFrame, double now);
     static double Now();

@@ -34,16 +34,19 @@ public:
             Add(channel);
     }
     // Places count to the nearest `pixel`, and so do turns: to the turn that moves the rect's
-    // corners by a pixel.
+    // corners by a pixel. The box already holds the scale, so of a picture's scale only the
+    // mirroring counts: a breath that grows Tevik by less than a pixel draws nothing new.
     void Add(const WorldRect& rect, float pixel) {
         for (float value : {rect.x, rect.y, rect.width, rect.height})
             Add(std::round(value / pixel));
         const float reach = std::max(1.0f, std::hypot(rect.width, rect.height) / 2.0f);
         const float degreesPerPixel = pixel / reach * 180.0f / std::numbers::pi_v<float>;
         Add(std::round(rect.degrees / degreesPerPixel));
-        Add(std::round(rect.scale.x * 1000.0f));
-        Add(std::round(rect.scale.y * 1000.0f));
+        Add(static_cast<std::uint64_t>(rect.MirroredX()) << 1 |
+            static_cast<std::uint64_t>(rect.MirroredY()));
     }
+    // A text is rendered at its size times the scale, so for a label the scale counts finely.
+    void AddTextScale(const WorldRect& rect) { Add(std::round(rect.scale.y * 1000.0f)); }
     std::uint64_t Value() const { return state_; }
 
 private:
@@ -125,7 +128,10 @@ std::vector<std::uint64_t> DrawList::ItemFingerprints(float pixel) const {
         digest.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.object)));
         digest.Add(item.rect, pixel);
         if (const Image* image = item.object->GetComponent<Image>()) AddImage(digest, *image);
-        if (const Label* label = item.object->GetComponent<Label>()) AddLabel(digest, *label);
+        if (const Label* label = item.object->GetComponent<Label>()) {
+            AddLabel(digest, *label);
+            digest.AddTextScale(item.rect);
+        }
         digests.push_back(digest.Value());
     }
     return digests;
