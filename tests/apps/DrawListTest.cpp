@@ -1,8 +1,9 @@
 #include "apps/desktop/DrawList.h"
-#include "engine/scene/AcknowledgeKey.h"
 
 #include "ScreenFixture.h"
+#include "engine/scene/AcknowledgeKey.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/DrawnOnTop.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Label.h"
 
@@ -91,6 +92,24 @@ TEST_F(DrawListTest, TapStopsAtAPanelThatBlocksTaps) {
     EXPECT_EQ(ButtonAt({10, 10}), "Menu");
 }
 
+TEST_F(DrawListTest, AScreenDrawnOnTopCoversWhatComesLaterAndKeepsItsTaps) {
+    GameObject& texts = AddObject("Texts", {0, 0}, {1080, 1920});
+    GameObject& end = AddObject("End", {100, 100}, {800, 800}, &texts);
+    Add<DrawnOnTop>(end);
+    Add<Image>(end).blocksTaps = true;
+    Add<Button>(AddObject("Restart", {10, 20}, {100, 100}, &end));
+    AddObject("PopUps", {0, 0}, {1080, 1920}, &texts);
+    Add<Button>(AddObject("Gear", {0, 0}, {1080, 1920}));
+
+    EXPECT_EQ(DrawnNames(),
+              (std::vector<std::string>{"Texts", "PopUps", "Gear", "End", "Restart"}));
+    const DrawList list = DrawList::Collect(runtime.Root(), kScreen);
+    EXPECT_EQ(list.Items()[4].rect.x, 110) << "the branch keeps its place in its parent";
+    EXPECT_EQ(ButtonAt({500, 500}), "") << "the gear under the end screen is out of reach";
+    EXPECT_EQ(ButtonAt({150, 150}), "Restart");
+    EXPECT_EQ(ButtonAt({50, 50}), "Gear");
+}
+
 // One change to a drawn object, and whether the screen would look different after it.
 struct LookChange {
     const char* what;
@@ -132,6 +151,30 @@ INSTANTIATE_TEST_SUITE_P(
         LookChange{"a move of less than half a pixel",
                    [](GameObject& o, Image&, Label&) { o.Local().position.x = 10.3f; }, false},
         LookChange{"hidden", [](GameObject& o, Image&, Label&) { o.SetActive(false); }, true}));
+
+// A picture's scale shows only through its box, so a breath too slight to move an edge by a
+// pixel redraws nothing; a label's text is rendered at the scaled size, so there it counts.
+TEST_F(DrawListTest, ScaleCountsForAPictureOnlyWhenItsBoxChangesByAPixel) {
+    GameObject& tevik = AddObject("Tevik", {100, 100}, {400, 600});
+    Add<Image>(tevik);
+    GameObject& caption = AddObject("Caption", {0, 1000}, {400, 100});
+    Add<Label>(caption).text = "Merhaba";
+    const auto digests = [this] {
+        return DrawList::Collect(runtime.Root(), kScreen).ItemFingerprints();
+    };
+    const auto before = digests();
+
+    tevik.Local().scale = {1.0f, 1.0005f};
+    caption.Local().scale = {1.0f, 1.002f};
+    const auto slight = digests();
+    EXPECT_EQ(slight[0], before[0]) << "the picture grew by a third of a pixel";
+    EXPECT_NE(slight[1], before[1]) << "the text is rendered at another size";
+
+    tevik.Local().scale = {1.0f, 1.012f};
+    EXPECT_NE(digests()[0], before[0]) << "the picture grew by seven pixels";
+    tevik.Local().scale = {-1.0f, 1.0f};
+    EXPECT_NE(digests()[0], before[0]) << "mirrored";
+}
 
 } // namespace
 } // namespace tevik

@@ -39,5 +39,17 @@ INSTANTIATE_TEST_SUITE_P(
                     PaceCase{"frame overran its slot: no wait", 10.0, -1, 10.0, 10.05, 0.0},
                     PaceCase{"slow frame overran too: no wait", -1, -1, 10.0, 10.4, 0.0}));
 
+// Slow loops alone get ten frames a second; any brisker motion or input wins over them.
+TEST(FramePacerSlowLoops, TakeTheSlowRateUnlessSomethingBriskerMoves) {
+    FramePacer pacer({1.0 / 60.0, 1.0 / 30.0, 0.25, 0.25, 0.1});
+    pacer.MarkSlowlyAnimated(10.0);
+    EXPECT_NEAR(pacer.WaitSeconds(10.0, 10.0), 0.1, 1e-9);
+    EXPECT_NEAR(pacer.WaitSeconds(10.3, 10.3), 0.25, 1e-9) << "the loop stopped a while ago";
+    pacer.MarkAnimated(10.0);
+    EXPECT_NEAR(pacer.WaitSeconds(10.0, 10.0), 1.0 / 30.0, 1e-9);
+    pacer.MarkBusy(10.0);
+    EXPECT_NEAR(pacer.WaitSeconds(10.0, 10.0), 1.0 / 60.0, 1e-9);
+}
+
 } // namespace
 } // namespace tevik

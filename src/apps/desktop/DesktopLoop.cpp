@@ -93,8 +93,18 @@ void DesktopLoop::NoteVisibility(std::uint8_t what) {
 // Draws the frame unless the screen would look as it already does.
 void DesktopLoop::DrawIfChanged(double now) {
     const DrawList list = DrawList::Collect(runtime_.Root(), DesktopWindow::LogicalScreen());
-    // A clip or an easing bar needs frames, though only some of them change the picture.
-    if (renderer_.Moving() || AnyClipMoving(list)) pacer_.MarkAnimated(now);
+    // A clip or an easing bar needs frames, though only some of them change the picture; a
+    // slow loop alone needs fewer.
+    switch (renderer_.Moving() ? Motion::Brisk : MotionOf(list)) {
+    case Motion::Brisk:
+        pacer_.MarkAnimated(now);
+        break;
+    case Motion::SlowLoops:
+        pacer_.MarkSlowlyAnimated(now);
+        break;
+    case Motion::None:
+        break;
+    }
     const std::uint64_t fingerprint = list.Fingerprint(renderer_.LogicalPixel()) ^ PointOut(list);
     if (fingerprint == shownFingerprint_ && !mustRedraw_ && !renderer_.Moving()) return;
     renderer_.Draw(list, mustRedraw_);
@@ -114,12 +124,17 @@ std::uint64_t DesktopLoop::PointOut(const DrawList& list) {
     return std::hash<const void*>{}(hovered) * 31 + std::hash<const void*>{}(pressed);
 }
 
-// True when an animator on screen is playing a clip that still changes.
-bool DesktopLoop::AnyClipMoving(const DrawList& list) {
+// How the clips on screen move: any brisk clip (a transition, a strum) decides, else any slow
+// loop still changing.
+DesktopLoop::Motion DesktopLoop::MotionOf(const DrawList& list) {
+    Motion motion = Motion::None;
     for (const DrawItem& item : list.Items())
         if (const Animator* animator = item.object->GetComponent<Animator>())
-            if (animator->Moving()) return true;
-    return false;
+            if (animator->Moving()) {
+                if (!animator->PlayingSlowLoop()) return Motion::Brisk;
+                motion = Motion::SlowLoops;
+            }
+    return motion;
 }
 
 // The frame's step in seconds, capped.

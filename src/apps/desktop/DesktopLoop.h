@@ -11,8 +11,8 @@
 //  [X] Input: mouse and single-finger taps on the topmost button; Escape and the phone's back
 //      key; window close and system termination quit; focus loss and backgrounding suspend.
 //  [X] Sound: clips through SDL_mixer, stoppable by handle; silence when there is no device.
-//  [X] Pacing: display rate for input, half of it while clips play, slow frames sleeping on
-//      input when still; nothing drawn while the window is hidden or minimised.
+//  [X] Pacing: display rate for input, half of it while clips play, ten a second while only
+//      slow loops play, slow frames sleeping on input when still; nothing drawn while the window is hidden or minimised.
 //  [X] Redrawing only the part of the screen that changed, from a kept canvas.
 //  [X] Animator clips (breathing, poses, zooms) and bars easing to new values.
 // Missing:
@@ -55,7 +55,9 @@ private:
     void WaitForInput(double seconds);
     void DrawIfChanged(double now);
     void NoteVisibility(std::uint8_t what);
-    static bool AnyClipMoving(const DrawList& list);
+    // What the clips on screen need of the frame rate.
+    enum class Motion { None, SlowLoops, Brisk };
+    static Motion MotionOf(const DrawList& list);
     std::uint64_t PointOut(const DrawList& list);
     static float DeltaSince(double previousFrame, double now);
     static double Now();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/AcknowledgeKey.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/DrawnOnTop.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/Label.h"
@@ -9,8 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <functional>
+#include <numbers>
 #include <string>
 
 namespace tevik {
@@ -33,16 +34,19 @@ public:
             Add(channel);
     }
     // Places count to the nearest `pixel`, and so do turns: to the turn that moves the rect's
-    // corners by a pixel.
+    // corners by a pixel. The box already holds the scale, so of a picture's scale only the
+    // mirroring counts: a breath that grows Tevik by less than a pixel draws nothing new.
     void Add(const WorldRect& rect, float pixel) {
         for (float value : {rect.x, rect.y, rect.width, rect.height})
             Add(std::round(value / pixel));
         const float reach = std::max(1.0f, std::hypot(rect.width, rect.height) / 2.0f);
         const float degreesPerPixel = pixel / reach * 180.0f / std::numbers::pi_v<float>;
         Add(std::round(rect.degrees / degreesPerPixel));
-        Add(std::round(rect.scale.x * 1000.0f));
-        Add(std::round(rect.scale.y * 1000.0f));
+        Add(static_cast<std::uint64_t>(rect.MirroredX()) << 1 |
+            static_cast<std::uint64_t>(rect.MirroredY()));
     }
+    // A text is rendered at its size times the scale, so for a label the scale counts finely.
+    void AddTextScale(const WorldRect& rect) { Add(std::round(rect.scale.y * 1000.0f)); }
     std::uint64_t Value() const { return state_; }
 
 private:
@@ -70,21 +74,29 @@ void AddLabel(Digest& digest, const Label& label) {
 
 } // namespace
 
-// Walks the screen from the root's children down.
+// Walks the screen from the root's children down, then the branches marked DrawnOnTop.
 DrawList DrawList::Collect(GameObject& root, const WorldRect& screen) {
     DrawList list;
+    std::vector<DrawItem> onTop;
     for (std::size_t i = 0; i < root.ChildCount(); ++i)
-        list.Add(*root.Child(i), screen);
+        list.Add(*root.Child(i), screen, &onTop);
+    for (const DrawItem& branch : onTop)
+        list.Add(*branch.object, branch.rect, nullptr);
     return list;
 }
 
-// Adds an object and its children, skipping switched-off branches.
-void DrawList::Add(GameObject& object, const WorldRect& parentRect) {
+// Adds an object and its children, skipping switched-off branches. While `onTop` collects,
+// a marked branch goes there with its parent's rect instead, to be added after the rest.
+void DrawList::Add(GameObject& object, const WorldRect& parentRect, std::vector<DrawItem>* onTop) {
     if (!object.ActiveSelf() || object.PendingDestroy()) return;
+    if (onTop && object.GetComponent<DrawnOnTop>()) {
+        onTop->push_back({&object, parentRect});
+        return;
+    }
     const WorldRect rect = parentRect.Place(object.Local());
     items_.push_back({&object, rect});
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        Add(*object.Child(i), rect);
+        Add(*object.Child(i), rect, onTop);
 }
 
 // Searches from the last drawn item back; a tap-blocking image without a button ends the search.
@@ -116,7 +128,10 @@ std::vector<std::uint64_t> DrawList::ItemFingerprints(float pixel) const {
         digest.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.object)));
         digest.Add(item.rect, pixel);
         if (const Image* image = item.object->GetComponent<Image>()) AddImage(digest, *image);
-        if (const Label* label = item.object->GetComponent<Label>()) AddLabel(digest, *label);
+        if (const Label* label = item.object->GetComponent<Label>()) {
+            AddLabel(digest, *label);
+            digest.AddTextScale(item.rect);
+        }
         digests.push_back(digest.Value());
     }
     return digests;

@@ -15,8 +15,8 @@ struct DrawItem {
 };
 
 // The objects of a screen in the order they are drawn: depth first, parents before children,
-// only those active in the hierarchy. Later items cover earlier ones, so the same order
-// decides which button a tap reaches.
+// only those active in the hierarchy, and the branches marked DrawnOnTop after all the rest.
+// Later items cover earlier ones, so the same order decides which button a tap reaches.
 class DrawList {
 public:
     // Lays out everything below `root` (the screen root, which has no rect of its own).
@@ -39,7 +39,7 @@ public:
     std::vector<std::uint64_t> ItemFingerprints(float pixel = 1.0f) const;
 
 private:
-    void Add(GameObject& object, const WorldRect& parentRect);
+    void Add(GameObject& object, const WorldRect& parentRect, std::vector<DrawItem>* onTop);
 
     std::vector<DrawItem> items_;
 };

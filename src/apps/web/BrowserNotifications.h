@@ -24,6 +24,8 @@ public:
     int Schedule(const NotificationContent& content, const std::string& channelId) override;
     void CancelAllDisplayed() override;
     void CancelAllScheduled() override;
+    // A closed page has no timers.
+    bool DeliversWhileClosed() const override { return false; }
 
 private:
     const Clock& clock_;

@@ -65,6 +65,11 @@ void Animator::Replay() { time_ = 0.0f; }
 
 bool Animator::Moving() const { return playing_ && !playing_->Finished(time_); }
 
+bool Animator::PlayingSlowLoop() const {
+    constexpr float kSlowLoopSeconds = 1.0f;
+    return playing_ && playing_->loop && playing_->length >= kSlowLoopSeconds;
+}
+
 AnimationClip* Animator::ClipOf(const std::string& state) {
     for (const auto& candidate : states_)
         if (candidate.name == state) return FindClip(candidate.clip);

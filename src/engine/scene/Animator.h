@@ -36,6 +36,9 @@ public:
     void Replay();
     // True while the clip playing changes what is on screen.
     bool Moving() const;
+    // True while the clip playing is a slow loop (a breath, a sway: a loop of a second or
+    // more), which looks as smooth at a lower frame rate as at the full one.
+    bool PlayingSlowLoop() const;
 
 private:
     AnimationClip* ClipOf(const std::string& state);

@@ -1,14 +1,15 @@
 #include "engine/scene/ComponentRegistry.h"
 
-#include <stdexcept>
-
 #include "engine/scene/AcknowledgeKey.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/AudioSource.h"
+#include "engine/scene/DrawnOnTop.h"
 #include "engine/scene/FadeOut.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/Label.h"
+
+#include <stdexcept>
 
 namespace tevik {
 
@@ -19,6 +20,7 @@ ComponentRegistry::ComponentRegistry() {
     Register<Animator>("Animator");
     Register<AcknowledgeKey>("AcknowledgeKey");
     Register<FadeOut>("FadeOut");
+    Register<DrawnOnTop>("DrawnOnTop");
     Register<AudioSource>("AudioSource");
     Register<InputField>("InputField");
     Operation<Animator>("Animator", "Replay", &Animator::Replay);

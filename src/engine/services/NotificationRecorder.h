@@ -26,6 +26,9 @@ public:
     }
     void CancelAllDisplayed() override { ++displayedCancels_; }
     void CancelAllScheduled() override { scheduled_.clear(); }
+    bool DeliversWhileClosed() const override { return deliversWhileClosed_; }
+    // Plays a platform that shows nothing while the game is closed (a browser page).
+    void SetDeliversWhileClosed(bool delivers) { deliversWhileClosed_ = delivers; }
 
     const std::vector<NotificationChannelSettings>& Channels() const { return channels_; }
     const std::vector<Pending>& Scheduled() const { return scheduled_; }
@@ -36,6 +39,7 @@ private:
     std::vector<Pending> scheduled_;
     int nextId_ = 1;
     int displayedCancels_ = 0;
+    bool deliversWhileClosed_ = true;
 };
 
 } // namespace tevik

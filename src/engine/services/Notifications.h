@@ -39,6 +39,9 @@ public:
     virtual int Schedule(const NotificationContent& content, const std::string& channelId) = 0;
     virtual void CancelAllDisplayed() = 0;
     virtual void CancelAllScheduled() = 0;
+    // Whether a planned notification is shown while the game is closed; where it is not, the
+    // game tells the player so.
+    virtual bool DeliversWhileClosed() const { return true; }
 };
 
 } // namespace tevik

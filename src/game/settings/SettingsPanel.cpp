@@ -32,11 +32,15 @@ void SettingsPanel::ReadFields(FieldReader& fields) {
     fields.Ref("volumeValue", volumeValue);
     fields.Ref("fullScreenRow", fullScreenRow);
     fields.Ref("fullScreenValue", fullScreenValue);
+    fields.Ref("notificationNote", notificationNote);
     fields.Read("volumeStep", volumeStep);
 }
 
 void SettingsPanel::Start() {
-    if (fullScreenRow) fullScreenRow->SetActive(Engine().Platform().display.CanGoFullScreen());
+    const Services& platform = Engine().Platform();
+    if (fullScreenRow) fullScreenRow->SetActive(platform.display.CanGoFullScreen());
+    if (notificationNote)
+        notificationNote->SetActive(!platform.notifications.DeliversWhileClosed());
     ShowValues();
 }
 

@@ -28,10 +28,14 @@ public:
     // The full-screen row, hidden where the platform has no window to switch.
     GameObject* fullScreenRow = nullptr;
     Label* fullScreenValue = nullptr;
+    // Tells the player that the list-done notification waits for the game to be open again,
+    // shown only where the platform cannot deliver it while the game is closed.
+    GameObject* notificationNote = nullptr;
     int volumeStep = 10;
 
     void ReadFields(FieldReader& fields) override;
-    // Shows the stored values and offers full screen only where it can be had.
+    // Shows the stored values, offers full screen only where it can be had and the note on
+    // notifications only where it holds.
     void Start() override;
     // F11 switches full screen behind the panel's back; the open panel follows it.
     void Update() override;

@@ -102,6 +102,26 @@ TEST_F(SettingsPanelTest, NoFullScreenRowWhereThereIsNoWindow) {
     EXPECT_FALSE(Object(kCard + "FullScreen").ActiveSelf());
 }
 
+// Only a platform that cannot show the list-done notification while the game is closed (a
+// browser page) says so on the panel, in the chosen language.
+class SettingsNotificationNote : public SettingsPanelTest,
+                                 public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SettingsNotificationNote, ShowsOnlyWhereNotificationsWaitForTheGame) {
+    const bool delivers = GetParam();
+    services.notifications.SetDeliversWhileClosed(delivers);
+    services.language = FixedLanguage("en");
+    OpenPanelOn(kMainScreen);
+    EXPECT_EQ(Object(kCard + "NotificationNote").ActiveSelf(), !delivers);
+    if (delivers) return;
+    Frame();
+    EXPECT_NE(TextAt(kCard + "NotificationNote").find("notification"), std::string::npos);
+    Press(kCard + "Turkish");
+    EXPECT_NE(TextAt(kCard + "NotificationNote").find("bildirim"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndBrowser, SettingsNotificationNote, ::testing::Bool());
+
 TEST_F(SettingsPanelTest, ErasingTheSavedGameKeepsTheSettings) {
     OpenPanelOn(kStartScreen);
     Press(kCard + "English");

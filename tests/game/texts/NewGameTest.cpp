@@ -161,5 +161,20 @@ TEST_F(DaysAndRestartTest, TheEndScreensButtonRestarts) {
     EXPECT_EQ(runtime->CurrentScreen(), 0);
 }
 
+// The brain button, there from the first research level, opens the brain panel's texts on
+// their card; the button again, or a tap on the card, puts them away.
+TEST_F(DaysAndRestartTest, TheBrainButtonOpensAndClosesTheBrainTexts) {
+    const auto shown = [this] { return runtime->Find("/Texts/Brain/Texts")->ActiveSelf(); };
+    runtime->Find("/Texts/Brain/Info70")->SetActive(true);
+    EXPECT_FALSE(shown());
+    Press("/Texts/Brain/Info70");
+    EXPECT_TRUE(shown());
+    Press("/Texts/Brain/Info70");
+    EXPECT_FALSE(shown());
+    Press("/Texts/Brain/Info70");
+    Press("/Texts/Brain/Texts");
+    EXPECT_FALSE(shown());
+}
+
 } // namespace
 } // namespace tevik
