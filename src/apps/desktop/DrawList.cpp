@@ -120,8 +120,11 @@ GameObject* DrawList::TopmostAcknowledgeButton() const {
 }
 
 // Hashes each item's object, rect, image and label.
-std::vector<std::uint64_t> DrawList::ItemFingerprints(float pixel) const {
-    std::vector<std::uint64_t> digests;
+const std::vector<std::uint64_t>& DrawList::ItemFingerprints(float pixel) const {
+    if (digestPixel_ == pixel) return digests_;
+    digestPixel_ = pixel;
+    std::vector<std::uint64_t>& digests = digests_;
+    digests.clear();
     digests.reserve(items_.size());
     for (const DrawItem& item : items_) {
         Digest digest;

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tevik {
@@ -35,13 +36,16 @@ public:
     // (a breath) changes the digest only when it moves something by a pixel.
     std::uint64_t Fingerprint(float pixel = 1.0f) const;
     // A digest of each item's object, rect, image and label, in item order: an item whose
-    // digest is unchanged draws the same pixels as before.
-    std::vector<std::uint64_t> ItemFingerprints(float pixel = 1.0f) const;
+    // digest is unchanged draws the same pixels as before. Worked out once per pixel size: the
+    // loop's change check and the renderer's redraw regions both ask for them each frame.
+    const std::vector<std::uint64_t>& ItemFingerprints(float pixel = 1.0f) const;
 
 private:
     void Add(GameObject& object, const WorldRect& parentRect, std::vector<DrawItem>* onTop);
 
     std::vector<DrawItem> items_;
+    mutable std::vector<std::uint64_t> digests_;
+    mutable std::optional<float> digestPixel_;
 };
 
 } // namespace tevik

@@ -116,7 +116,7 @@ bool SceneRenderer::PrepareCanvas() {
 
 // Each item's digest, the box it covers, and whether its fill is still easing.
 std::vector<RedrawRegion::Item> SceneRenderer::Survey(const DrawList& list) {
-    const std::vector<std::uint64_t> digests = list.ItemFingerprints(LogicalPixel());
+    const std::vector<std::uint64_t>& digests = list.ItemFingerprints(LogicalPixel());
     std::map<const GameObject*, float> fills;
     std::vector<RedrawRegion::Item> items(digests.size());
     frameFills_.assign(digests.size(), 1.0f);
