@@ -101,6 +101,21 @@ TEST(XmlPreferenceStoreTest, AFailedFlushKeepsTheChangesPending) {
     EXPECT_EQ(XmlPreferenceStore(folder, log).GetInt("key"), 3);
 }
 
+// A store that began on a damaged file and is reloaded from a sound one (a restored backup)
+// no longer reports the old damage, so the next opening of the game does not recover again.
+TEST(XmlPreferenceStoreTest, AReloadFromASoundFileClearsTheLoadProblem) {
+    TempDataFolder folder;
+    CapturedLog log;
+    const std::string path = folder.PathText() + "preferences.xml";
+    folder.Replace(path, B("<map><int name=\"x\" value=\"oops\" /></map>"));
+    XmlPreferenceStore store(folder, log);
+    EXPECT_FALSE(store.LoadProblem().empty());
+    folder.Replace(path, B("<map><int name=\"x\" value=\"4\" /></map>"));
+    store.Reload();
+    EXPECT_EQ(store.LoadProblem(), "");
+    EXPECT_EQ(store.GetInt("x"), 4);
+}
+
 TEST(XmlPreferenceStoreTest, ADamagedFileIsReportedAndKeptAside) {
     TempDataFolder folder;
     CapturedLog log;

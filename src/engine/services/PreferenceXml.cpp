@@ -151,9 +151,8 @@ private:
     }
 
     void Add(std::string key, PreferenceXmlValue value) {
-        const std::string shown = QuotedExcerpt(key);
-        if (!entries_.emplace(std::move(key), std::move(value)).second)
-            Fail("the key " + shown + " appears twice");
+        const auto [entry, added] = entries_.emplace(std::move(key), std::move(value));
+        if (!added) Fail("the key " + QuotedExcerpt(entry->first) + " appears twice");
     }
 
     static void OnStart(void* self, const XML_Char* element, const XML_Char** attributes) {
@@ -229,12 +228,11 @@ void AppendEntry(std::string& out, const std::string& key, const PreferenceXmlVa
     out += "\" />\n";
 }
 
-// An int or float entry as an entry of the file.
+} // namespace
+
 PreferenceXmlValue FromNumber(const std::variant<int, float>& number) {
     return std::visit([](auto value) { return PreferenceXmlValue(value); }, number);
 }
-
-} // namespace
 
 PreferenceXmlResult ParsePreferenceXml(std::string_view text) {
     return PreferenceParser().Run(text);

@@ -43,5 +43,7 @@ PreferenceXmlResult ParsePreferenceXml(std::string_view text);
 std::string WritePreferenceXml(const PreferenceEntries& entries);
 // The same for entries of ints and floats only, as the game's stores hold them.
 std::string WritePreferenceXml(const std::map<std::string, std::variant<int, float>>& numbers);
+// An int or float entry as an entry of the file.
+PreferenceXmlValue FromNumber(const std::variant<int, float>& number);
 
 } // namespace tevik

@@ -8,6 +8,7 @@ XmlPreferenceStore::XmlPreferenceStore(DataFolder& folder, Log& log)
 }
 
 void XmlPreferenceStore::Load() {
+    loadProblem_.clear(); // a reload of a sound file clears what the first load found
     std::string reason;
     try {
         const Bytes bytes = folder_.Read(path_);
@@ -79,7 +80,7 @@ PreferenceEntries XmlPreferenceStore::FileEntries(const PreferenceChanges& chang
     PreferenceEntries entries(strings_.begin(), strings_.end());
     for (const PreferenceChanges* numbers : {&Entries(), &changes})
         for (const auto& [key, value] : *numbers)
-            entries[key] = std::visit([](auto number) { return PreferenceXmlValue(number); }, value);
+            entries[key] = FromNumber(value);
     return entries;
 }
 

@@ -2,11 +2,6 @@
 
 namespace tevik {
 
-void NrbfOutGraph::Reserve(std::size_t objects, std::size_t values) {
-    objects_.reserve(objects);
-    added_.reserve(values);
-}
-
 std::size_t NrbfOutGraph::AddShape(NrbfShape shape) {
     shapes_.push_back(std::move(shape));
     return shapes_.size() - 1;

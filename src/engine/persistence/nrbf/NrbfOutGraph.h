@@ -38,8 +38,6 @@ public:
         NrbfOutValue value;
     };
 
-    // Makes room for about this many objects and values, for a caller that knows its size.
-    void Reserve(std::size_t objects, std::size_t values);
     // Registers a class; instances of one shape share their metadata in the stream.
     std::size_t AddShape(NrbfShape shape);
     NrbfHandle AddClass(std::size_t shape);
