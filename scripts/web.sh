@@ -115,19 +115,12 @@ build_game() {
     cmake --build "$build/cmake" -j"$jobs" --target tevik-web tevik-headless
 }
 
-# The app's icon, or the web folder's stand-in until the game has one.
-icon_source() {
-    if [ -f "$repo/assets/icon/tevik.svg" ]; then echo "$repo/assets/icon/tevik.svg"
-    else echo "$repo/src/apps/web/site/icon-placeholder.svg"; fi
-}
-
 write_site() {
     local site="$build/site" pages="$repo/src/apps/web/site" out="$build/cmake/src/apps/web"
     rm -rf "$site"
     mkdir -p "$site"
     cp "$pages/index.html" "$pages/manifest.webmanifest" "$out/tevik.js" "$out/tevik.wasm" "$out/tevik.data" "$site/"
-    local icon size
-    icon="$(icon_source)"
+    local icon="$repo/assets/icon/tevik.svg" size
     for size in 192 512; do rsvg-convert -w $size -h $size "$icon" -o "$site/icon-$size.png"; done
     # A maskable icon keeps its picture in the middle 80%: the same drawing, shrunk, on its ground.
     /usr/bin/python3 "$repo/scripts/web/maskable-icon.py" "$icon" | rsvg-convert -w 512 -h 512 -o "$site/icon-maskable-512.png"

@@ -247,6 +247,12 @@ public:
     // Writes "reset" to the log and changes nothing.
     void Reset();
 
+    // Steps (half hours) a quarantine day has.
+    static constexpr int StepsPerDay = 48;
+    // The two endings the state alone shows: the quarantine's days are over; an organ has failed.
+    bool QuarantineOver() const;
+    bool OrganFailed() const;
+
     // Every numeric, boolean and text field of the record, by its name.
     static std::span<const StatField> Fields();
     // The whole record as a JSON object, every field by its name.

@@ -12,8 +12,8 @@ namespace {
 
 using S = NewAnatolianStats;
 
-// 48 steps make a day; the quarantine ends after 45 of them.
-constexpr int kQuarantineSteps = 2160;
+// The quarantine ends after 45 days.
+constexpr int kQuarantineSteps = 45 * S::StepsPerDay;
 // Steps with symptoms after which the character is well again.
 constexpr int kRecoverySteps = 336;
 // Water drunk at every step.
@@ -347,6 +347,16 @@ void NewAnatolianStats::AdvanceInfection() {
 
 // The four endings. Each is tested on its own; when several hold, the end code written last
 // stands: organ failure over the quarantine's end over death by illness over recovery.
+bool NewAnatolianStats::QuarantineOver() const {
+    return daysCount >= kQuarantineSteps;
+}
+
+bool NewAnatolianStats::OrganFailed() const {
+    for (const Organ& organ : Organs())
+        if (this->*organ.health < kOrganFailure) return true;
+    return false;
+}
+
 void NewAnatolianStats::TestEndings() {
     if (firstSymptom) {
         physicalDisadvantage = 1000 - biologicHealth;
@@ -365,15 +375,12 @@ void NewAnatolianStats::TestEndings() {
             textManager->StateTexts("Death", "1");
         }
     }
-    if (daysCount >= kQuarantineSteps) {
+    if (QuarantineOver()) {
         isEnded = true;
         endGame();
         textManager->StateTexts("Death", "2");
     }
-    bool organFailed = false;
-    for (const Organ& organ : Organs())
-        organFailed = organFailed || this->*organ.health < kOrganFailure;
-    if (organFailed) {
+    if (OrganFailed()) {
         isDead = true;
         isEnded = true;
         endGame();

@@ -41,6 +41,9 @@ struct SaveCapture;
 //   ToDoManagerPersistence.cpp    save files
 class ToDoManager : public Component {
 public:
+    // The list holds at most this many records; an addition finding this many does nothing.
+    static constexpr std::size_t ListLimit = 36;
+
     // --- The list and the other components of the screen ---
     std::shared_ptr<ToDoList> doList;
     NewAnatolianStats* anatolianStats = nullptr;

@@ -8,8 +8,6 @@ namespace tevik {
 
 namespace {
 
-// The list holds at most this many records; an addition finding this many does nothing.
-constexpr std::size_t kListLimit = 36;
 // An addition draws from [0, 20); this value or more (3 in 20) inserts an addiction action.
 constexpr int kAddictionDrawRange = 20;
 constexpr int kAddictionDrawThreshold = 17;
@@ -41,7 +39,7 @@ bool SkipsInterstitial(Actions action) {
 } // namespace
 
 void ToDoManager::AddToList(Actions _action) {
-    if (List().size() >= kListLimit) return;
+    if (List().size() >= ListLimit) return;
     const Random::Asking asking(Engine().Platform().random, "ToDoManager.AddToList");
     AppendTimed(_action, false);
     CheckAddictionActions();
@@ -55,7 +53,7 @@ void ToDoManager::AddToList(Actions _action) {
 }
 
 void ToDoManager::AddToList(Actions _action, bool /*IsAddicted*/) {
-    if (List().size() >= kListLimit) return;
+    if (List().size() >= ListLimit) return;
     AppendTimed(_action, true);
     FinishEdit();
 }

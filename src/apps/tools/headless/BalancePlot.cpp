@@ -83,7 +83,7 @@ void Line(std::ostringstream& svg, const SimulationResult& result, const Panel& 
     svg << "<polyline fill='none' stroke='" << series.colour << "' stroke-width='1.6' points='";
     double last = -1;
     for (const auto& step : result.steps) {
-        const double day = step.step / 48.0;
+        const double day = step.Day();
         // One point per tenth of a day is as fine as the picture can show.
         if (day - last < 0.1 && &step != &result.steps.back()) continue;
         last = day;

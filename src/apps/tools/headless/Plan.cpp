@@ -1,5 +1,7 @@
 #include "apps/tools/headless/Plan.h"
 
+#include "game/todolist/ToDoManager.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -8,8 +10,8 @@ namespace tevik {
 
 namespace {
 
-// The list holds at most this many actions, so no plan can keep more queued.
-constexpr int kListLimit = 36;
+// No plan can keep more queued than the list holds.
+constexpr int kListLimit = static_cast<int>(ToDoManager::ListLimit);
 
 [[noreturn]] void Refuse(const std::string& plan, const std::string& field, const std::string& what) {
     throw PlanError("plan " + plan + ": " + field + ": " + what);
@@ -38,7 +40,7 @@ void AddEntry(const std::string& plan, const std::string& field, const nlohmann:
     actions.insert(actions.end(), static_cast<std::size_t>(count), *action);
 }
 
-std::vector<Actions> ActionList(const std::string& plan, const std::string& field,
+std::vector<Actions> PlanActions(const std::string& plan, const std::string& field,
                                 const nlohmann::json& list) {
     if (!list.is_array() || list.empty()) Refuse(plan, field, "expected a non-empty list of actions");
     std::vector<Actions> actions;
@@ -95,14 +97,14 @@ Plan Plan::Parse(const std::string& name, const std::string& text) {
         Refuse(name, "day", "a plan has either a \"day\" list or a \"refill\" rule");
     if (document.contains("day")) {
         plan.kind = Kind::Day;
-        plan.actions = ActionList(name, "day", document["day"]);
+        plan.actions = PlanActions(name, "day", document["day"]);
         plan.threshold = Threshold(name, "keep", document.value("keep", nlohmann::json()), 2);
     } else {
         const auto& refill = document["refill"];
         if (!refill.is_object() || !refill.contains("add"))
             Refuse(name, "refill", "expected {\"below\": N, \"add\": [actions]}");
         plan.kind = Kind::Refill;
-        plan.actions = ActionList(name, "refill.add", refill["add"]);
+        plan.actions = PlanActions(name, "refill.add", refill["add"]);
         plan.threshold = Threshold(name, "refill.below", refill.value("below", nlohmann::json()), 2);
     }
     if (document.contains("fields")) {

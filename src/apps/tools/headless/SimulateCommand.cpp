@@ -51,7 +51,7 @@ std::string Csv(const SimulationResult& result) {
     for (const auto& field : result.fields) csv << ',' << field;
     csv << '\n';
     for (const auto& step : result.steps) {
-        csv << step.step << ',' << Number(step.step / 48.0) << ','
+        csv << step.step << ',' << Number(step.Day()) << ','
             << step.finish.Format("yyyy'-'MM'-'dd' 'HH':'mm':'ss", Culture::English) << ','
             << ActionName(step.action);
         for (const double value : step.values) csv << ',' << Number(value);

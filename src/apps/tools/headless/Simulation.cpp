@@ -22,10 +22,8 @@ namespace tevik {
 namespace {
 
 constexpr int kMainScreen = 1;
-constexpr int kStepsADay = 48;
+constexpr int kStepsADay = NewAnatolianStats::StepsPerDay;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-// An organ below this health has failed, as the character's rules have it.
-constexpr int kOrganFailure = 30;
 
 using Member = NewAnatolianStats::FieldMember;
 
@@ -75,13 +73,14 @@ const std::vector<std::string>& PlottedSimulationFields() {
     return fields;
 }
 
-std::string EndingName(bool ended, bool recovered, bool dead, bool organFailed, int steps) {
-    if (!ended) return "running";
-    // When several hold at once, the one the end screen shows wins, as in the rules.
-    if (organFailed) return "organ failure";
-    if (steps >= 45 * kStepsADay) return "quarantine over";
-    if (dead) return "illness";
-    return recovered ? "recovered" : "ended";
+// When several endings hold at once, the one the end screen shows wins: the rules test them
+// in the order recovery, illness, quarantine, organs, and the last text written stays.
+std::string EndingName(const NewAnatolianStats& s) {
+    if (!s.isEnded) return "running";
+    if (s.OrganFailed()) return "organ failure";
+    if (s.QuarantineOver()) return "quarantine over";
+    if (s.isDead) return "illness";
+    return s.isRecovered ? "recovered" : "ended";
 }
 
 // The services of one game, all in memory, and the game over them.
@@ -142,8 +141,9 @@ struct Simulation::Game {
             for (const Actions action : plan.actions) manager->AddToList(action);
             return;
         }
-        // An addition the full list refuses would spin for ever; 36 is the list's limit.
-        for (int tries = 0; queued() < plan.threshold && tries < 36; ++tries) {
+        // An addition the full list refuses would spin for ever, so at most a list's worth.
+        for (std::size_t tries = 0; queued() < plan.threshold && tries < ToDoManager::ListLimit;
+             ++tries) {
             manager->AddToList(plan.actions[cursor]);
             cursor = (cursor + 1) % plan.actions.size();
         }
@@ -156,13 +156,7 @@ struct Simulation::Game {
         return row;
     }
 
-    SimulationEnding Ending() const {
-        const NewAnatolianStats& s = *stats;
-        const bool organFailed =
-            std::min({s.heartHealth, s.liverHealth, s.stomachHealth, s.kidneyHealth, s.lungHealth}) <
-            kOrganFailure;
-        return {EndingName(s.isEnded, s.isRecovered, s.isDead, organFailed, s.daysCount), s.daysCount};
-    }
+    SimulationEnding Ending() const { return {EndingName(*stats), stats->daysCount}; }
 };
 
 Simulation::Simulation(const std::string& assetDir, const std::string& language, const Plan& plan,

@@ -7,6 +7,7 @@
 
 #include "apps/tools/headless/Plan.h"
 #include "engine/time/DateTime.h"
+#include "game/simulation/NewAnatolianStats.h"
 
 namespace tevik {
 
@@ -17,6 +18,8 @@ struct SimulationStep {
     DateTime finish;
     Actions action = Actions::kt2KillingTime;
     std::vector<double> values;
+    // The quarantine day the step falls in, with its fraction.
+    double Day() const { return step / double(NewAnatolianStats::StepsPerDay); }
 };
 
 // How a run ended and after which step; "running" when the days asked for ran out first.
@@ -24,7 +27,7 @@ struct SimulationEnding {
     std::string how = "running";
     int step = 0;
     bool Survived() const { return how != "illness" && how != "organ failure"; }
-    double Day() const { return step / 48.0; }
+    double Day() const { return step / double(NewAnatolianStats::StepsPerDay); }
 };
 
 struct SimulationResult {
