@@ -5,6 +5,7 @@
 #include "game/persistence/SaveFile.h"
 #include "game/persistence/SaveReport.h"
 #include "game/persistence/Serializer.h"
+#include "game/simulation/NewAnatolianStats.h"
 
 #include <algorithm>
 #include <charconv>
@@ -103,7 +104,7 @@ SaveGenerations::Summary SaveGenerations::Summarize(const DataFolder& folder,
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     const auto days = parsed.entries.find("daysCount");
     if (days != parsed.entries.end() && std::holds_alternative<int>(days->second))
-        summary.day = std::get<int>(days->second) / StepsPerDay;
+        summary.day = std::get<int>(days->second) / NewAnatolianStats::StepsPerDay;
     return summary;
 }
 

@@ -18,8 +18,6 @@ class SaveGenerations {
 public:
     static constexpr int Kept = 5;
     static constexpr const char* FolderName = "backups/";
-    // Steps of the character's update in a day, as the day counter counts them.
-    static constexpr int StepsPerDay = 48;
 
     // What a generation holds, for the player and for the save tool.
     struct Summary {

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "game/persistence/SaveGenerations.h"
+#include "game/simulation/NewAnatolianStats.h"
 
 namespace tevik {
 namespace {
@@ -11,7 +12,7 @@ constexpr const char* dayKey = "daysCount";
 
 int DayOf(const std::variant<int, float>& steps) {
     const int* count = std::get_if<int>(&steps);
-    return count ? *count / SaveGenerations::StepsPerDay : 0;
+    return count ? *count / NewAnatolianStats::StepsPerDay : 0;
 }
 
 } // namespace
@@ -46,10 +47,12 @@ bool SaveQueue::Write(const SaveCapture& capture, Services& services) {
     for (const PreferenceValue& entry : capture.entries)
         changes[std::string(entry.key)] = entry.value;
     FileSet files = capture.files;
+    bool addsGeneration = false;
     // Only a save that includes its preference file is whole enough to keep as a generation.
     if (auto preferenceFile = services.preferences.FileWith(changes)) {
         files.push_back(std::move(*preferenceFile));
         FileSet generation = Generation(capture, changes, files, services);
+        addsGeneration = !generation.empty();
         files.insert(files.end(), generation.begin(), generation.end());
     }
     try {
@@ -58,10 +61,13 @@ bool SaveQueue::Write(const SaveCapture& capture, Services& services) {
         Failed(error, services);
         return false;
     }
-    try {
-        SaveGenerations::Prune(services.dataFolder);
-    } catch (const FileError& error) {
-        services.log.Line(std::string("an old backup could not be removed: ") + error.what());
+    // Only a save that added a generation can have made one too many.
+    if (addsGeneration) {
+        try {
+            SaveGenerations::Prune(services.dataFolder);
+        } catch (const FileError& error) {
+            services.log.Line(std::string("an old backup could not be removed: ") + error.what());
+        }
     }
     for (const PreferenceValue& entry : capture.entries)
         entry.WriteTo(services.preferences);
@@ -85,7 +91,7 @@ FileSet SaveQueue::Generation(const SaveCapture& capture, const PreferenceChange
     const auto day = changes.find(dayKey);
     const bool newDay =
         day != changes.end() &&
-        DayOf(day->second) > services.preferences.GetInt(dayKey) / SaveGenerations::StepsPerDay;
+        DayOf(day->second) > services.preferences.GetInt(dayKey) / NewAnatolianStats::StepsPerDay;
     return newDay ? SaveGenerations::Next(folder, save) : FileSet{};
 }
 

@@ -93,9 +93,6 @@ const std::array<MoodRow, 5> kMoods{{
     {&S::isHappy, "Mutlu", "Happy"},
 }};
 
-// Completed steps per day on the counter.
-constexpr int kStepsPerDay = 48;
-
 void SetText(Label* label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -151,7 +148,7 @@ void BarList::ShowMood(bool turkish) {
 }
 
 void BarList::ShowDay(bool turkish) {
-    const std::string day = std::to_string(anatolianStats->daysCount / kStepsPerDay);
+    const std::string day = std::to_string(anatolianStats->daysCount / NewAnatolianStats::StepsPerDay);
     SetText(dayCounter, (turkish ? "Gün:" : "Day:") + day);
 }
 

@@ -5,13 +5,6 @@
 
 namespace tevik {
 
-namespace {
-
-// The steps of one day on the day counter.
-constexpr int kStepsPerDay = 48;
-
-} // namespace
-
 void DayScenery::ReadFields(FieldReader& fields) {
     fields.Ref("anatolianStats", anatolianStats);
     fields.Records("days", [this](FieldReader& day) {
@@ -26,7 +19,7 @@ void DayScenery::ReadFields(FieldReader& fields) {
 // Runs the calls of the day the counter reads whenever that day is not the one shown.
 void DayScenery::Update() {
     if (!anatolianStats) return;
-    const int day = anatolianStats->daysCount / kStepsPerDay;
+    const int day = anatolianStats->daysCount / NewAnatolianStats::StepsPerDay;
     if (day == shownDay_) return;
     // Past the last day with scenery, the later days all look alike: call them once.
     const bool later = day < 0 || day >= static_cast<int>(days_.size());

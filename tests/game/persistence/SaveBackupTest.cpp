@@ -82,10 +82,10 @@ TEST_F(SaveBackupTest, OneBackupADayAndOneACatchUpFiveKept) {
     game.Frame();
     EXPECT_EQ(SaveGenerations::Numbers(folder), std::vector<int>{1});
     NewAnatolianStats& stats = *game.runtime->FindComponent<NewAnatolianStats>();
-    ASSERT_GT(stats.daysCount, 10 * SaveGenerations::StepsPerDay) << "the catch-up ran";
+    ASSERT_GT(stats.daysCount, 10 * NewAnatolianStats::StepsPerDay) << "the catch-up ran";
 
     for (int day = 1; day <= 6; ++day) {
-        stats.daysCount += SaveGenerations::StepsPerDay;
+        stats.daysCount += NewAnatolianStats::StepsPerDay;
         for (int save = 0; save < 2; ++save) {
             game.manager->Save();
             game.Frame();
