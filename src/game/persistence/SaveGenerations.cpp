@@ -11,10 +11,7 @@
 #include <charconv>
 
 namespace tevik {
-namespace {
-
-// The generation number a folder name stands for, or -1 for any other name.
-int NumberOf(const std::string& name) {
+int SaveGenerations::NumberOf(std::string_view name) {
     int number = -1;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
     if (error != std::errc() || end != name.data() + name.size() || number < 1 ||
@@ -23,8 +20,6 @@ int NumberOf(const std::string& name) {
     }
     return number;
 }
-
-} // namespace
 
 std::vector<std::string> SaveGenerations::FileNames() {
     std::vector<std::string> names;

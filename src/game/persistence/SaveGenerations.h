@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tevik {
@@ -28,6 +29,9 @@ public:
 
     // The names of a save's files inside its folder, in writing order.
     static std::vector<std::string> FileNames();
+    // The generation number a folder name under FolderName stands for ("1", "2", ... without
+    // leading zeros), or -1 for any other name.
+    static int NumberOf(std::string_view name);
     // The full paths of a save's files under `root`.
     static std::vector<std::string> PathsUnder(const std::string& root);
     // The folder of generation `number`, ending with '/'.

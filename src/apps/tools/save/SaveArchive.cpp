@@ -6,7 +6,6 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -87,10 +86,8 @@ bool SaveArchive::IsSaveFileName(const std::string& name) {
     if (rest.starts_with(SaveGenerations::FolderName)) {
         rest.remove_prefix(std::string_view(SaveGenerations::FolderName).size());
         const std::size_t slash = rest.find('/');
-        if (slash == std::string_view::npos || slash == 0 || rest.front() == '0') return false;
-        int number = 0;
-        const auto [end, error] = std::from_chars(rest.data(), rest.data() + slash, number);
-        if (error != std::errc() || end != rest.data() + slash || number < 1) return false;
+        if (slash == std::string_view::npos || SaveGenerations::NumberOf(rest.substr(0, slash)) < 1)
+            return false;
         rest.remove_prefix(slash + 1);
     }
     for (const std::string& file : SaveGenerations::FileNames())

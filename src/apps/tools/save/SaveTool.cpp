@@ -125,7 +125,8 @@ FileSet RenumberedBackups(const SaveArchive::Entries& entries, const DataFolder&
     for (const auto& [name, bytes] : entries) {
         if (!name.starts_with(prefix)) continue;
         const std::size_t slash = name.find('/', prefix.size());
-        const int number = std::stoi(name.substr(prefix.size(), slash - prefix.size()));
+        const int number = SaveGenerations::NumberOf(
+            std::string_view(name).substr(prefix.size(), slash - prefix.size()));
         backups[number].emplace_back(name.substr(slash + 1), bytes);
     }
     FileSet files;
