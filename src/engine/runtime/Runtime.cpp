@@ -49,6 +49,7 @@ void Runtime::CloseScreen() {
     pendingDestroy_.clear();
     screenParts_.clear();
     root_ = std::make_unique<GameObject>(*this, "");
+    NoteShapeChange();
     currentScreen_ = -1;
 }
 
@@ -173,18 +174,21 @@ void Runtime::EndTextEntry(const InputField* field) {
     Observed({GameInput::Kind::EndTextEntry}, [&] { textEntry_ = nullptr; });
 }
 
-std::vector<Component*> Runtime::ActiveComponents() const {
-    std::vector<Component*> active;
-    // Last frame's count, so the list is made in one allocation rather than grown.
-    active.reserve(activeCountLastFrame_);
+void Runtime::RefreshFrameLists() {
+    if (frameLists_.shapeVersion == shapeVersion_) return;
+    frameLists_.unstarted.clear();
+    frameLists_.updating.clear();
     // Children of an inactive object are skipped whole: nothing below it runs.
     auto visit = [&](auto& self, GameObject& object) -> void {
         if (!object.ActiveSelf() || object.PendingDestroy()) return;
-        for (const auto& component : object.Components()) active.push_back(component.get());
+        for (const auto& component : object.Components()) {
+            if (!component->started_) frameLists_.unstarted.push_back(component.get());
+            if (component->hasOwnUpdate_) frameLists_.updating.push_back(component.get());
+        }
         for (std::size_t i = 0; i < object.ChildCount(); ++i) self(self, *object.Child(i));
     };
     visit(visit, *root_);
-    return active;
+    frameLists_.shapeVersion = shapeVersion_;
 }
 
 void Runtime::RunFrame(float deltaSeconds) {
@@ -193,17 +197,21 @@ void Runtime::RunFrame(float deltaSeconds) {
 
 void Runtime::RunFrameNow(float deltaSeconds) {
     deltaTime_ = deltaSeconds;
-    const auto components = ActiveComponents();
-    activeCountLastFrame_ = components.size();
-    for (Component* component : components) {
-        if (component->started_) continue;
+    RefreshFrameLists();
+    for (Component* component : frameLists_.unstarted) {
         component->started_ = true;
         component->Start();
     }
-    // An object switched off or destroyed by an earlier Update this frame is skipped.
-    for (Component* component : components)
-        if (component->Owner().ActiveInHierarchy() && !component->Owner().PendingDestroy())
-            component->Update();
+    frameLists_.unstarted.clear();
+    const std::uint64_t listedShape = frameLists_.shapeVersion;
+    for (Component* component : frameLists_.updating) {
+        // Once the shape changed this frame, an object switched off or destroyed by an earlier
+        // Start or Update is skipped.
+        if (shapeVersion_ != listedShape &&
+            (!component->Owner().ActiveInHierarchy() || component->Owner().PendingDestroy()))
+            continue;
+        component->Update();
+    }
     FinishFrame();
     ++frameCount_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -106,10 +107,22 @@ public:
                                     const std::function<std::shared_ptr<void>()>& create);
 
 private:
+    friend class GameObject;
+    // An object was switched on or off, added, moved, doomed or given a component: the frame
+    // loop's lists are made again before the next use.
+    void NoteShapeChange() { ++shapeVersion_; }
+    // The components the frame loop visits, in the tree's depth-first order, kept while the
+    // screen keeps its shape: those active that have not started yet, and those active that
+    // have an Update of their own.
+    struct FrameLists {
+        std::vector<Component*> unstarted;
+        std::vector<Component*> updating;
+        std::uint64_t shapeVersion = ~std::uint64_t{0};
+    };
+    void RefreshFrameLists();
     void CloseScreen();
     void BuildScreen(int index);
     void CheckTemplates(const std::shared_ptr<const SceneFile>& file);
-    std::vector<Component*> ActiveComponents() const;
     void FinishFrame();
     void FlushDestroyed();
     void RunEndOfFrameTasks();
@@ -138,7 +151,8 @@ private:
     std::map<std::string, AssetEntry> assets_;
     float deltaTime_ = 0.0f;
     int frameCount_ = 0;
-    std::size_t activeCountLastFrame_ = 0;
+    FrameLists frameLists_;
+    std::uint64_t shapeVersion_ = 0;
     bool backPressed_ = false;
     bool quitRequested_ = false;
     bool developerMode_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 namespace tevik {
 
 class FieldReader;
@@ -37,10 +39,17 @@ protected:
     Component() = default;
 
 private:
+    friend class ComponentRegistry;
     friend class GameObject;
     friend class Runtime;
     GameObject* owner_ = nullptr;
     bool started_ = false;
+    // False for a type that keeps the empty Update above: the frame's update pass leaves it out.
+    bool hasOwnUpdate_ = true;
 };
+
+// Whether type T has an Update of its own (the base's empty one otherwise).
+template <class T>
+constexpr bool HasOwnUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
 
 } // namespace tevik

@@ -23,7 +23,11 @@ public:
     ComponentRegistry();
 
     template <class T> void Register(const std::string& type) {
-        types_[type] = Entry{[] { return std::make_unique<T>(); },
+        types_[type] = Entry{[]() -> std::unique_ptr<Component> {
+                                 auto made = std::make_unique<T>();
+                                 made->hasOwnUpdate_ = HasOwnUpdate<T>;
+                                 return made;
+                             },
                              [](GameObject& object) -> Component* { return object.GetComponent<T>(); },
                              {}};
     }

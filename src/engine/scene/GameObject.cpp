@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/runtime/Runtime.h"
+
 namespace tevik {
 
 GameObject::GameObject(Runtime& runtime, std::string name)
     : runtime_(runtime), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    runtime_.NoteShapeChange();
+}
 
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* object = this; object; object = object->parent_)
@@ -40,6 +48,7 @@ GameObject* GameObject::FindPath(std::string_view path) {
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
+    runtime_.NoteShapeChange();
     return *children_.back();
 }
 
@@ -58,6 +67,7 @@ std::string GameObject::Path() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(std::move(component));
+    runtime_.NoteShapeChange();
 }
 
 std::unique_ptr<GameObject> GameObject::Detach(GameObject& child) {
@@ -67,11 +77,13 @@ std::unique_ptr<GameObject> GameObject::Detach(GameObject& child) {
     auto detached = std::move(*found);
     children_.erase(found);
     detached->parent_ = nullptr;
+    runtime_.NoteShapeChange();
     return detached;
 }
 
 void GameObject::MarkDestroyed() {
     VisitDepthFirst([](GameObject& object) { object.pendingDestroy_ = true; });
+    runtime_.NoteShapeChange();
 }
 
 } // namespace tevik

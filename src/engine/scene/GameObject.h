@@ -27,7 +27,7 @@ public:
     const Transform& Local() const { return transform_; }
 
     bool ActiveSelf() const { return active_; }
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
     // True when this object and every ancestor are active.
     bool ActiveInHierarchy() const;
     bool PendingDestroy() const { return pendingDestroy_; }
@@ -47,6 +47,7 @@ public:
 
     template <class T> T& AddComponent(std::unique_ptr<T> component) {
         T& added = *component;
+        if constexpr (!std::is_same_v<T, Component>) added.hasOwnUpdate_ = HasOwnUpdate<T>;
         Attach(std::move(component));
         return added;
     }
