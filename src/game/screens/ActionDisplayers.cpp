@@ -1,7 +1,6 @@
 #include "game/screens/ActionDisplayers.h"
 
 #include "engine/scene/FieldReader.h"
-#include "game/screens/SlotView.h"
 #include "game/screens/StableButtons.h"
 
 #include <array>
@@ -54,7 +53,8 @@ const ActionHolder* ActionDisplayers::Record() const {
 }
 
 void ActionDisplayers::GetOrderForToDo() {
-    SlotView slot(Owner());
+    if (!view_) view_.emplace(Owner());
+    SlotView& slot = *view_;
     const ActionHolder* record = Record();
     if (!record) {
         slot.ShowEmpty(pictures.emptyBackground,

@@ -2,9 +2,11 @@
 
 #include "engine/scene/Component.h"
 #include "game/screens/SlotPictures.h"
+#include "game/screens/SlotView.h"
 #include "game/todolist/ToDoList.h"
 
 #include <memory>
+#include <optional>
 
 namespace tevik {
 
@@ -25,6 +27,9 @@ public:
 private:
     // The record this slot shows, or nullptr when it shows free time.
     const ActionHolder* Record() const;
+
+    // The slot's widgets, found at the first redraw.
+    std::optional<SlotView> view_;
 };
 
 } // namespace tevik

@@ -217,7 +217,7 @@ private:
     void ShowMask(bool wearing);
     // Sets the list title, info page and sleep labels for the current language.
     void ShowLanguage();
-    // Replaces the object in the character's hand by the one for the action in progress.
+    // Gives the character's hand the object of the action in progress, if it holds another.
     void UpdateHeldItem();
     // Completes the element at `index`: effect, state update, screen; false if the game ended.
     bool CompleteAction(std::size_t index);
@@ -244,6 +244,8 @@ private:
     std::string toDoEn;
     // The copy of the difficulty question window.
     GameObject* questionSmoking = nullptr;
+    // The record of Items that CurrentItem was copied from.
+    const ActionItems* currentItemSource_ = nullptr;
 };
 
 } // namespace tevik

@@ -100,23 +100,23 @@ void ToDoManager::CheckBackGround() {
 void ToDoManager::UpdateHeldItem() {
     if (List().empty() || !List().front() || !RightHandTransform) return;
     const Actions action = List().front()->actualAction;
-    // Looking at any entry at all lets go of what the hand held, match or not.
-    const bool anyEntry = std::any_of(Items.begin(), Items.end(),
-                                      [](const ActionItems& item) { return !item.ItemOf.empty(); });
-    if (anyEntry && CurrentItem) {
+    const auto wanted = std::find_if(Items.begin(), Items.end(),
+                                     [&](const ActionItems& item) { return item.IsItemOf(action); });
+    const ActionItems* source = wanted == Items.end() ? nullptr : &*wanted;
+    // The hand keeps its copy while the action in progress wants the same object.
+    if (CurrentItem && source == currentItemSource_) return;
+    if (CurrentItem) {
         Engine().Destroy(*CurrentItem);
         CurrentItem = nullptr;
     }
-    for (const ActionItems& item : Items) {
-        if (!item.IsItemOf(action)) continue;
-        GameObject& copy = Engine().Instantiate(item.ActionItem, *RightHandTransform);
-        copy.Local().position = item.Position;
-        // The engine keeps Euler angles in degrees, the unit the records are written in.
-        copy.Local().eulerDegrees = item.Rotation;
-        copy.Local().scale = item.Scale;
-        CurrentItem = &copy;
-        return;
-    }
+    currentItemSource_ = source;
+    if (!source) return;
+    GameObject& copy = Engine().Instantiate(source->ActionItem, *RightHandTransform);
+    copy.Local().position = source->Position;
+    // The engine keeps Euler angles in degrees, the unit the records are written in.
+    copy.Local().eulerDegrees = source->Rotation;
+    copy.Local().scale = source->Scale;
+    CurrentItem = &copy;
 }
 
 } // namespace tevik

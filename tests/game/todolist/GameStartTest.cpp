@@ -171,6 +171,9 @@ TEST_F(GameStartTest, HandHoldsTheObjectOfTheActionInProgressOnly) {
     EXPECT_EQ(manager->CurrentItem->Name(), "HeldBook");
     EXPECT_EQ(manager->CurrentItem->Local().eulerDegrees, (Vec3{0, 0, 10}));
     EXPECT_EQ(manager->CurrentItem->Local().position, (Vec3{-20, -10, 0}));
+    GameObject* book = manager->CurrentItem;
+    manager->UpdateToDoListVisually();
+    EXPECT_EQ(manager->CurrentItem, book) << "the same action keeps the copy in hand";
 
     List().front()->actualAction = Actions::sc4Sleeping;
     manager->UpdateToDoListVisually();
