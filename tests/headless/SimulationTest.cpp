@@ -3,6 +3,7 @@
 #include "apps/tools/headless/SimulateCommand.h"
 #include "apps/tools/headless/Simulation.h"
 #include "engine/services/TempDataFolder.h"
+#include "game/simulation/NewAnatolianStats.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,15 @@ namespace {
 // A field of the dumped record as the CSV has it, booleans as 0 and 1.
 double Number(const nlohmann::json& value) {
     return value.is_boolean() ? (value.get<bool>() ? 1.0 : 0.0) : value.get<double>();
+}
+
+// Every number and flag of the character, so nothing the rules keep can drift unseen.
+std::vector<std::string> NumericFields() {
+    std::vector<std::string> names;
+    for (const auto& field : NewAnatolianStats::Fields())
+        if (!std::holds_alternative<std::string NewAnatolianStats::*>(field.member))
+            names.emplace_back(field.name);
+    return names;
 }
 
 // Plays a plan as a plain script would, one step line at a time: menu presses to keep the
@@ -71,8 +81,9 @@ private:
     ScriptRunner runner_;
 };
 
-// A balance run is a plain play sped up: the same plan played through the menu and the
-// script's clock gives the same character after every step, draws and all.
+// A balance run is a plain play sped up, with nobody watching: the same plan played through
+// the menu and the script's clock, the screen kept up, gives the same character after every
+// step, draws and all.
 TEST(SimulationTest, EachStepMatchesAPlainScriptedPlayOfThePlan) {
     struct Case {
         const char* plan;
@@ -82,7 +93,7 @@ TEST(SimulationTest, EachStepMatchesAPlainScriptedPlayOfThePlan) {
     for (const Case& c : {Case{"careful.json", 2, 3}, Case{"careless.json", 3, 11}}) {
         SCOPED_TRACE(c.plan);
         const Plan plan = Plan::Load(std::string(TEVIK_ASSET_DIR) + "/plans/" + c.plan);
-        const auto fields = DefaultSimulationFields();
+        const auto fields = NumericFields();
         const SimulationResult run = Simulation(TEVIK_ASSET_DIR, "en", plan, c.seed, fields).Run(c.days);
         ASSERT_GT(run.steps.size(), 40u);
 

@@ -85,6 +85,12 @@ public:
     void SetDeveloperMode(bool enabled) { developerMode_ = enabled; }
     bool DeveloperMode() const { return developerMode_; }
 
+    // Whether anyone sees the screen. A balance run has no viewer and switches it off: the
+    // work done only for the eye (clips playing, the list drawn) is skipped, and everything
+    // the rules decide or save runs as in play. On unless switched off.
+    void SetPresenting(bool presenting) { presenting_ = presenting; }
+    bool Presenting() const { return presenting_; }
+
     // Asks the application to quit; the app ends the loop after this frame.
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -156,6 +162,7 @@ private:
     bool backPressed_ = false;
     bool quitRequested_ = false;
     bool developerMode_ = false;
+    bool presenting_ = true;
     bool preferenceFlushFailing_ = false;
     InputField* textEntry_ = nullptr;
     InputObserver* inputObserver_ = nullptr;

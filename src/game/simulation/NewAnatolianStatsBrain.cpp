@@ -49,6 +49,9 @@ void SetText(Label* label, const std::string& text) {
 
 // Brings the brain panel up to the research levels reached.
 void NewAnatolianStats::ShowBrainLevels(bool popUps) {
+    // The symbols take the last reached level's word once, so a panel that stays as it is
+    // is not switched off and on again.
+    Symbols symbols = Symbols::Untouched;
     for (const BrainLevel& level : kBrainLevels) {
         if (!(this->*level.reached)) continue;
         ShowBrainButton();
@@ -56,14 +59,14 @@ void NewAnatolianStats::ShowBrainLevels(bool popUps) {
             if (auto* picture = Info70->Owner().GetComponentInChildren<Image>())
                 picture->picture = brain100;
         ShowAll(brainTexts, true);
-        if (level.symbols != Symbols::Untouched)
-            ShowAll(brainSymbols, level.symbols == Symbols::Shown);
+        if (level.symbols != Symbols::Untouched) symbols = level.symbols;
         (textManager->*level.infoTexts)();
         if (popUps && !(this->*level.popUpShown)) {
             OpenKnowledgePopUp(StableButtons::language == 1 ? level.topicTr : level.topicEn);
             this->*level.popUpShown = true;
         }
     }
+    if (symbols != Symbols::Untouched) ShowAll(brainSymbols, symbols == Symbols::Shown);
 }
 
 // Copies the knowledge pop-up under its parent and writes the level's line into it. It is not

@@ -65,8 +65,10 @@ void ToDoManager::ApplyEffect(Actions action) {
 }
 
 void ToDoManager::UpdateToDoListVisually() {
-    barList->UpdateBar();
+    // The records' names are saved with the list, so they are kept up whether seen or not.
     names->GetActionNames();
+    if (!Engine().Presenting()) return;
+    barList->UpdateBar();
     for (ActionDisplayers* slot : actionDisplayers)
         slot->GetOrderForToDo();
     CheckBackGround();

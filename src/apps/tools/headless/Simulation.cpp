@@ -116,6 +116,8 @@ struct Simulation::Game {
         Runtime& engine = setup.Engine();
         // A balance run is never loaded again, and the rules never read a save back.
         SaveQueue::Of(engine)->DiscardSaves();
+        // Nobody watches a balance run.
+        engine.SetPresenting(false);
         engine.OpenScreen(kMainScreen);
         manager = engine.FindComponent<ToDoManager>();
         stats = engine.FindComponent<NewAnatolianStats>();

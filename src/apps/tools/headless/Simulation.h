@@ -44,7 +44,7 @@ const std::vector<std::string>& PlottedSimulationFields();
 // read, the question answered as the plan says, the mask put on if it says so), then the plan
 // kept in the list through the operation the menu's buttons call, and the clock moved to one
 // second after each finish time, one frame a step. Every rule runs as in play; the saves are
-// dropped uncaptured, as nothing ever loads them.
+// dropped uncaptured, as nothing ever loads them, and the screen is not kept up for the eye.
 class Simulation {
 public:
     // Throws PlanError for a field the character does not have, SceneError for broken scenes.
