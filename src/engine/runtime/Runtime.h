@@ -85,9 +85,10 @@ public:
     void SetDeveloperMode(bool enabled) { developerMode_ = enabled; }
     bool DeveloperMode() const { return developerMode_; }
 
-    // Whether anyone sees the screen. A balance run has no viewer and switches it off: the
-    // work done only for the eye (clips playing, the list drawn) is skipped, and everything
-    // the rules decide or save runs as in play. On unless switched off.
+    // Whether anyone sees the screen and hears the sound. A balance run has nobody and switches
+    // it off: the work done only for the eye and the ear (clips playing, the list drawn, notes
+    // made) is skipped, and everything the rules decide or save runs as in play. On unless
+    // switched off.
     void SetPresenting(bool presenting) { presenting_ = presenting; }
     bool Presenting() const { return presenting_; }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/FieldReader.h"
 #include "game/actions/Actions.h"
@@ -33,7 +34,8 @@ void CharacterPose::ReadFields(FieldReader& fields) {
 }
 
 void CharacterPose::Update() {
-    if (!animator) return;
+    // A pose is only for the eye.
+    if (!animator || !Engine().Presenting()) return;
     const ActionHolder* head =
         doList && !doList->actions->empty() ? doList->actions->front().get() : nullptr;
     // Killing time fills an empty list: it is his idle, shown by the idle clips, not a pose.

@@ -1,5 +1,6 @@
 #include "game/screens/PluckedNote.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/GameObject.h"
@@ -34,6 +35,8 @@ void PluckedNote::ReadFields(FieldReader& fields) {
 }
 
 void PluckedNote::Awake() {
+    // A game nobody hears needs no sound made for it.
+    if (!Engine().Presenting()) return;
     if (auto* source = Owner().GetComponent<AudioSource>())
         source->clip = SharedNote(frequency, seconds, volume);
 }
