@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -41,13 +42,18 @@ struct CalendarDate {
     int day;
 };
 
-// Splits a tick count into year, month and day by counting 400-, 100-, 4- and 1-year blocks,
-// as the platform's calendar does.
-CalendarDate TicksToDate(std::int64_t ticks) {
+// Refuses a tick count outside the calendar, as the platform does.
+void CheckInCalendar(std::int64_t ticks) {
     if (ticks < 0 || ticks > DateTime::MaxTicks) {
         throw std::out_of_range("DateTime: tick count " + std::to_string(ticks) +
                                 " is outside the calendar");
     }
+}
+
+// Splits a tick count into year, month and day by counting 400-, 100-, 4- and 1-year blocks,
+// as the platform's calendar does.
+CalendarDate TicksToDate(std::int64_t ticks) {
+    CheckInCalendar(ticks);
     auto n = static_cast<int>(ticks / DateTime::TicksPerDay);
     const int y400 = n / 146097;
     n -= y400 * 146097;
@@ -67,12 +73,13 @@ CalendarDate TicksToDate(std::int64_t ticks) {
     return {year, month, n - table[static_cast<std::size_t>(month - 1)] + 1};
 }
 
+// Dates are formatted at every step of a game, so the digits are written in place.
 void AppendNumber(std::string& out, int value, int minDigits) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < minDigits) {
-        out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
-    }
-    out += digits;
+    std::array<char, 12> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    const auto length = static_cast<int>(end - digits.data());
+    if (length < minDigits) out.append(static_cast<std::size_t>(minDigits - length), '0');
+    out.append(digits.data(), static_cast<std::size_t>(length));
 }
 
 // The first UTF-8 character of a text, for the one-letter AM/PM designator "t".
@@ -172,17 +179,17 @@ int DateTime::Day() const {
 }
 
 int DateTime::Hour() const {
-    TicksToDate(ticks_); // refuses tick counts outside the calendar
+    CheckInCalendar(ticks_);
     return static_cast<int>(ticks_ / (60 * TicksPerMinute) % 24);
 }
 
 int DateTime::Minute() const {
-    TicksToDate(ticks_);
+    CheckInCalendar(ticks_);
     return static_cast<int>(ticks_ / TicksPerMinute % 60);
 }
 
 int DateTime::Second() const {
-    TicksToDate(ticks_);
+    CheckInCalendar(ticks_);
     return static_cast<int>(ticks_ / TicksPerSecond % 60);
 }
 
@@ -191,6 +198,7 @@ std::string DateTime::Format(std::string_view pattern, Culture culture) const {
     const CalendarDate date = TicksToDate(ticks_);
     const int hour = Hour();
     std::string out;
+    out.reserve(pattern.size() + 8);
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];
