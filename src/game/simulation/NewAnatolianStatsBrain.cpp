@@ -49,23 +49,25 @@ void SetText(Label* label, const std::string& text) {
 
 // Brings the brain panel up to the research levels reached.
 void NewAnatolianStats::ShowBrainLevels(bool popUps) {
-    // The symbols take the last reached level's word once, so a panel that stays as it is
-    // is not switched off and on again.
+    // Each level writes the same labels and the last reached one's texts stand, so they are
+    // written once, as the symbols take the last word given to them: this runs twice a step.
     Symbols symbols = Symbols::Untouched;
+    const BrainLevel* lastReached = nullptr;
     for (const BrainLevel& level : kBrainLevels) {
         if (!(this->*level.reached)) continue;
+        lastReached = &level;
         ShowBrainButton();
         if (level.fullBrainPicture)
             if (auto* picture = Info70->Owner().GetComponentInChildren<Image>())
                 picture->picture = brain100;
         ShowAll(brainTexts, true);
         if (level.symbols != Symbols::Untouched) symbols = level.symbols;
-        (textManager->*level.infoTexts)();
         if (popUps && !(this->*level.popUpShown)) {
             OpenKnowledgePopUp(StableButtons::language == 1 ? level.topicTr : level.topicEn);
             this->*level.popUpShown = true;
         }
     }
+    if (lastReached) (textManager->*lastReached->infoTexts)();
     if (symbols != Symbols::Untouched) ShowAll(brainSymbols, symbols == Symbols::Shown);
 }
 
