@@ -9,6 +9,9 @@ class Log {
 public:
     virtual ~Log() = default;
     virtual void Line(std::string_view text) = 0;
+    // Whether the lines go anywhere. A caller may skip building a costly line for a log that
+    // keeps none.
+    virtual bool Keeps() const { return true; }
 };
 
 } // namespace tevik

@@ -42,7 +42,8 @@ void ToDoManager::Save() {
     const bool keepsLoadedSave = std::exchange(keepLoadedSaveAtNextSave_, false);
     const auto queue = SaveQueue::Of(Engine());
     if (queue->KeepsSaves()) queue->Submit(Engine(), CaptureSave(keepsLoadedSave));
-    WriteLog("saved" + lastEventTime.ToString(SystemCulture()));
+    // The date costs more than the rest of a save that is not captured.
+    if (Engine().Platform().log.Keeps()) WriteLog("saved" + lastEventTime.ToString(SystemCulture()));
 }
 
 SaveCapture ToDoManager::CaptureSave(bool keepsLoadedSave) const {

@@ -6,7 +6,7 @@
 #include "apps/tools/headless/MemoryDataFolder.h"
 #include "engine/scene/Button.h"
 #include "engine/services/AudioOutput.h"
-#include "engine/services/CapturedLog.h"
+#include "engine/services/DiscardingLog.h"
 #include "apps/tools/headless/HashedPreferenceStore.h"
 #include "engine/services/NotificationRecorder.h"
 #include "engine/services/ScriptedRandom.h"
@@ -87,7 +87,7 @@ std::string EndingName(const NewAnatolianStats& s) {
 struct Simulation::Game {
     SettableClock clock;
     ScriptedRandom random;
-    CapturedLog log;
+    DiscardingLog log;
     MemoryDataFolder folder;
     HashedPreferenceStore preferences;
     NotificationRecorder notifications;
