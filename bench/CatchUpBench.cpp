@@ -13,6 +13,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/services/AudioOutput.h"
 #include "engine/services/BoundedLog.h"
+#include "engine/services/DiscardingLog.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/NotificationRecorder.h"
 #include "engine/services/SeededRandom.h"
@@ -35,12 +36,6 @@ namespace {
 
 constexpr int kMainScreen = 1;
 constexpr int kPassesPerDay = 48;
-
-// Drops every line: the cost of the rules alone.
-class DiscardingLog final : public Log {
-public:
-    void Line(std::string_view) override {}
-};
 
 // One continued game opened long after its last event, on doubles of every service.
 template <class LogKind> class Absence {
