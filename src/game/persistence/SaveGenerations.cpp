@@ -65,10 +65,13 @@ FileSet SaveGenerations::Moved(const FileSet& files, const std::string& from,
     return moved;
 }
 
-FileSet SaveGenerations::Next(const DataFolder& folder, const FileSet& save) {
+int SaveGenerations::NextNumber(const DataFolder& folder) {
     const std::vector<int> numbers = Numbers(folder);
-    const int next = numbers.empty() ? 1 : numbers.back() + 1;
-    return Moved(save, folder.PathText(), Root(folder, next));
+    return numbers.empty() ? 1 : numbers.back() + 1;
+}
+
+FileSet SaveGenerations::Next(const DataFolder& folder, const FileSet& save) {
+    return Moved(save, folder.PathText(), Root(folder, NextNumber(folder)));
 }
 
 void SaveGenerations::Prune(DataFolder& folder) {

@@ -38,6 +38,8 @@ public:
     static std::string Root(const DataFolder& folder, int number);
     // The generations in the folder, oldest first.
     static std::vector<int> Numbers(const DataFolder& folder);
+    // The number a new generation takes: one past the newest, 1 in a folder without any.
+    static int NextNumber(const DataFolder& folder);
 
     // The save under `root`, every file read. Throws FileError when one cannot be read.
     static FileSet Read(const DataFolder& folder, const std::string& root);

@@ -69,11 +69,6 @@ FileSet CurrentSaveAsBackup(const DataFolder& folder, int number) {
                                   folder.PathText(), SaveGenerations::Root(folder, number));
 }
 
-int NextNumber(const DataFolder& folder) {
-    const std::vector<int> numbers = SaveGenerations::Numbers(folder);
-    return numbers.empty() ? 1 : numbers.back() + 1;
-}
-
 void Append(FileSet& files, const FileSet& more) {
     files.insert(files.end(), more.begin(), more.end());
 }
@@ -94,7 +89,7 @@ int Restore(DataFolder& folder, const std::string& numberText, std::ostream& out
     const SaveGenerations::Summary summary = SaveGenerations::Summarize(folder, root);
     FileSet files =
         SaveGenerations::Moved(SaveGenerations::Read(folder, root), root, folder.PathText());
-    Append(files, CurrentSaveAsBackup(folder, NextNumber(folder)));
+    Append(files, CurrentSaveAsBackup(folder, SaveGenerations::NextNumber(folder)));
     folder.Commit(files);
     SaveGenerations::Prune(folder);
     out << "restored backup " << number << ": " << Describe(summary) << '\n';
@@ -155,7 +150,7 @@ int Import(const std::string& file, const std::string& directory, std::ostream& 
     for (const auto& [name, bytes] : entries)
         if (!name.starts_with(SaveGenerations::FolderName))
             files.emplace_back(folder.PathText() + name, bytes);
-    int next = NextNumber(folder);
+    int next = SaveGenerations::NextNumber(folder);
     Append(files, RenumberedBackups(entries, folder, next));
     Append(files, CurrentSaveAsBackup(folder, next));
     folder.Commit(files);
