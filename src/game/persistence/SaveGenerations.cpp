@@ -100,7 +100,7 @@ SaveGenerations::Summary SaveGenerations::Summarize(const DataFolder& folder,
     const Bytes bytes = folder.Read(root + XmlPreferenceStore::FileName);
     const PreferenceXmlResult parsed = ParsePreferenceXml(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    const auto days = parsed.entries.find("daysCount");
+    const auto days = parsed.entries.find(DayKey);
     if (days != parsed.entries.end() && std::holds_alternative<int>(days->second))
         summary.day = std::get<int>(days->second) / NewAnatolianStats::StepsPerDay;
     return summary;

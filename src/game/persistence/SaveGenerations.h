@@ -19,6 +19,8 @@ class SaveGenerations {
 public:
     static constexpr int Kept = 5;
     static constexpr const char* FolderName = "backups/";
+    // The preference key of the character's step counter, which tells a save's quarantine day.
+    static constexpr const char* DayKey = "daysCount";
 
     // What a generation holds, for the player and for the save tool.
     struct Summary {

@@ -8,7 +8,6 @@ namespace tevik {
 namespace {
 
 constexpr const char* assetName = "SaveQueue";
-constexpr const char* dayKey = "daysCount";
 
 int DayOf(const std::variant<int, float>& steps) {
     const int* count = std::get_if<int>(&steps);
@@ -88,10 +87,10 @@ FileSet SaveQueue::Generation(const SaveCapture& capture, const PreferenceChange
             return {};
         }
     }
-    const auto day = changes.find(dayKey);
+    const auto day = changes.find(SaveGenerations::DayKey);
     const bool newDay =
         day != changes.end() &&
-        DayOf(day->second) > services.preferences.GetInt(dayKey) / NewAnatolianStats::StepsPerDay;
+        DayOf(day->second) > services.preferences.GetInt(SaveGenerations::DayKey) / NewAnatolianStats::StepsPerDay;
     return newDay ? SaveGenerations::Next(folder, save) : FileSet{};
 }
 

@@ -11,6 +11,11 @@
 
 namespace tevik {
 
+// A count of steps as quarantine days, with the fraction of the day.
+inline double DaysOfSteps(int steps) {
+    return steps / double(NewAnatolianStats::StepsPerDay);
+}
+
 // One completed step of a balance run: when it finished, the action it completed, and the
 // chosen fields of the character's record after it (booleans as 0 and 1).
 struct SimulationStep {
@@ -19,7 +24,7 @@ struct SimulationStep {
     Actions action = Actions::kt2KillingTime;
     std::vector<double> values;
     // The quarantine day the step falls in, with its fraction.
-    double Day() const { return step / double(NewAnatolianStats::StepsPerDay); }
+    double Day() const { return DaysOfSteps(step); }
 };
 
 // How a run ended and after which step; "running" when the days asked for ran out first.
@@ -27,7 +32,7 @@ struct SimulationEnding {
     std::string how = "running";
     int step = 0;
     bool Survived() const { return how != "illness" && how != "organ failure"; }
-    double Day() const { return step / double(NewAnatolianStats::StepsPerDay); }
+    double Day() const { return DaysOfSteps(step); }
 };
 
 struct SimulationResult {
