@@ -25,18 +25,6 @@ constexpr std::array<GroupLook, 5> kGroupLooks{{
     {IsGoingOut, &SlotPictures::outBackground, Color::Black()},
 }};
 
-// "HH:mm:ss" on the 24-hour clock, colons whatever the culture. Every refresh of the list
-// writes all sixteen slots, so the digits are set directly rather than through a pattern.
-std::string ClockText(DateTime time) {
-    std::string text = "00:00:00";
-    const int parts[] = {time.Hour(), time.Minute(), time.Second()};
-    for (std::size_t i = 0; i < 3; ++i) {
-        text[3 * i] = static_cast<char>('0' + parts[i] / 10);
-        text[3 * i + 1] = static_cast<char>('0' + parts[i] % 10);
-    }
-    return text;
-}
-
 } // namespace
 
 void ActionDisplayers::ReadFields(FieldReader& fields) {
@@ -67,7 +55,9 @@ void ActionDisplayers::GetOrderForToDo() {
         slot.SetLabelColour(look.labelColour);
         break;
     }
-    slot.SetTexts(record->actionDisplayName.value_or(""), ClockText(record->finishTime));
+    // The time reads the same in every culture: the colons are literal, not the culture's.
+    slot.SetTexts(record->actionDisplayName.value_or(""),
+                  record->finishTime.Format("HH':'mm':'ss", Culture::English));
 }
 
 } // namespace tevik
