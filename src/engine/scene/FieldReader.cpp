@@ -9,7 +9,9 @@ namespace tevik {
 
 using nlohmann::json;
 
-void RefSite::Fail(const std::string& what) const { throw SceneError(file, objectPath, field, what); }
+void RefSite::Fail(const std::string& what) const {
+    throw SceneError(file->name, object->Path(), field, what);
+}
 
 FieldReader::FieldReader(SceneBuilder& builder, const json& node, GameObject& object,
                          std::string context)
@@ -25,7 +27,7 @@ void FieldReader::Fail(const std::string& field, const std::string& what) const 
 }
 
 RefSite FieldReader::Site(const std::string& field) const {
-    return {builder_.File().name, object_.Path(), context_.empty() ? field : context_ + "." + field};
+    return {&builder_.File(), &object_, context_.empty() ? field : context_ + "." + field};
 }
 
 const json& FieldReader::Raw(const std::string& field) {

@@ -16,10 +16,12 @@ namespace tevik {
 
 class SceneBuilder;
 
-// Where a reference stands in a scene file, kept until the reference is resolved.
+// Where a reference stands in a scene file, kept until the reference is resolved. The file
+// and the object outlive the resolving; the object's path is only spelt out for a refusal,
+// as a screen records thousands of references and refuses none of them.
 struct RefSite {
-    std::string file;
-    std::string objectPath;
+    const SceneFile* file;
+    const GameObject* object;
     std::string field;
 
     [[noreturn]] void Fail(const std::string& what) const;

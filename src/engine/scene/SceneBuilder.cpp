@@ -82,9 +82,10 @@ GameObject* SceneBuilder::Lookup(const std::string& path, GameObject& root) cons
 }
 
 void SceneBuilder::Resolve(GameObject& root) {
-    // Binding may record further references (button wiring), so walk by index.
+    // Binding may record further references (button wiring), so walk by index and take each
+    // out of the list before it grows.
     for (std::size_t i = 0; i < pending_.size(); ++i) {
-        const Pending pending = pending_[i];
+        const Pending pending = std::move(pending_[i]);
         GameObject* target = Lookup(pending.path, root);
         if (!target) pending.site.Fail("no object at \"" + pending.path + "\"");
         pending.bind(*target, pending.site);
