@@ -101,9 +101,35 @@ void Runtime::BuildScreen(int index) {
     // References may cross files, so they resolve once every file's objects exist.
     for (auto& builder : builders) builder->Resolve(*root_);
     currentScreen_ = index;
-    for (const auto& file : files) CheckTemplates(file);
+    CheckTemplatesOnce(files);
     for (auto& builder : builders)
         for (Component* component : builder->Created()) component->Awake();
+}
+
+void Runtime::CheckTemplatesOnce(const CheckedScreens::Files& files) {
+    auto& checked = CheckedScreens::Shared();
+    const auto earlier = checked.Find(files, registry_.Signature());
+    if (earlier && ReplayAssetUses(*earlier)) return;
+    std::vector<CheckedScreens::AssetUse> uses;
+    assetUses_ = &uses;
+    try {
+        for (const auto& file : files) CheckTemplates(file);
+    } catch (...) {
+        assetUses_ = nullptr;
+        throw;
+    }
+    assetUses_ = nullptr;
+    checked.Add(files, registry_.Signature(), std::move(uses));
+}
+
+bool Runtime::ReplayAssetUses(const std::vector<CheckedScreens::AssetUse>& uses) {
+    try {
+        for (const auto& use : uses) AssetSlot(use.name, *use.type, use.create);
+    } catch (const std::logic_error&) {
+        // The check itself runs again and refuses the template with its place in the file.
+        return false;
+    }
+    return true;
 }
 
 void Runtime::CheckTemplates(const std::shared_ptr<const SceneFile>& file) {
@@ -287,6 +313,7 @@ void Runtime::SuspendNow() {
 
 std::shared_ptr<void> Runtime::AssetSlot(const std::string& name, const std::type_info& type,
                                          const std::function<std::shared_ptr<void>()>& create) {
+    if (assetUses_) assetUses_->push_back({name, &type, create});
     auto found = assets_.find(name);
     if (found == assets_.end())
         found = assets_.emplace(name, AssetEntry{std::type_index(type), create()}).first;

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/runtime/CheckedScreens.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
@@ -129,7 +130,11 @@ private:
     void RefreshFrameLists();
     void CloseScreen();
     void BuildScreen(int index);
+    void CheckTemplatesOnce(const CheckedScreens::Files& files);
     void CheckTemplates(const std::shared_ptr<const SceneFile>& file);
+    // Makes the asset uses of an earlier pass again; false when one now clashes with an asset
+    // of another type.
+    bool ReplayAssetUses(const std::vector<CheckedScreens::AssetUse>& uses);
     void FinishFrame();
     void FlushDestroyed();
     void RunEndOfFrameTasks();
@@ -156,6 +161,8 @@ private:
         std::shared_ptr<void> object;
     };
     std::map<std::string, AssetEntry> assets_;
+    // Where the asset uses are noted while the templates are checked, else nullptr.
+    std::vector<CheckedScreens::AssetUse>* assetUses_ = nullptr;
     float deltaTime_ = 0.0f;
     int frameCount_ = 0;
     FrameLists frameLists_;

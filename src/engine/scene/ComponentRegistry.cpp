@@ -56,4 +56,8 @@ ComponentRegistry::Entry& ComponentRegistry::EntryFor(const std::string& type) {
     return found->second;
 }
 
+void ComponentRegistry::Note(const char* kind, const std::string& name, const std::type_info& registered) {
+    signature_.append(kind).append(" ").append(name).append(" ").append(registered.name()).append("\n");
+}
+
 } // namespace tevik

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Component.h"
@@ -30,6 +31,7 @@ public:
                              },
                              [](GameObject& object) -> Component* { return object.GetComponent<T>(); },
                              {}};
+        Note("type", type, typeid(T));
     }
     // A button may call this no-argument operation of a registered type.
     template <class T> void Operation(const std::string& type, const std::string& name, void (T::*op)()) {
@@ -44,6 +46,7 @@ public:
         EntryFor(type).operations[name] = [bind](Component& target, FieldReader& wiring) {
             return bind(static_cast<T&>(target), wiring);
         };
+        Note("operation", type + "." + name, bind.target_type());
     }
 
     // A fresh component of the named type, or nullptr for a name nobody registered.
@@ -52,6 +55,11 @@ public:
     Component* Find(const std::string& type, GameObject& object) const;
     const Binder* FindOperation(const std::string& type, const std::string& name) const;
 
+    // Every registration in the order it was made: each name with the C++ type registered
+    // under it. Two registries with the same signature build and refuse the same scene data
+    // alike, which lets a screen's template check stand for every game of a balance run.
+    const std::string& Signature() const { return signature_; }
+
 private:
     struct Entry {
         std::function<std::unique_ptr<Component>()> create;
@@ -59,8 +67,10 @@ private:
         std::map<std::string, Binder> operations;
     };
     Entry& EntryFor(const std::string& type);
+    void Note(const char* kind, const std::string& name, const std::type_info& registered);
 
     std::map<std::string, Entry> types_;
+    std::string signature_;
 };
 
 } // namespace tevik
