@@ -88,6 +88,30 @@ TEST_F(AnimatorClipTest, ShowingAgainStartsTheClipAfresh) {
     EXPECT_EQ(Body().Local().scale.y, 1.0f);
 }
 
+// A template whose clip turns the copy's own hand a quarter turn in a second.
+constexpr const char* kWaverScene = R"({"templates": {"Waver": {"name": "Waver",
+    "components": [{"type": "Animator", "defaultClip": "Turn", "clips": [{"name": "Turn", "length": 1,
+        "loop": false, "tracks": [{"target": "Hand", "property": "rotation", "ease": "linear",
+                                   "keys": [{"at": 0, "to": [0]}, {"at": 1, "to": [90]}]}]}]}],
+    "children": [{"name": "Hand", "components": [{"type": "Image"}]}]}}})";
+
+// Copies of a template share the clip read from its node; each moves its own objects on its
+// own time.
+TEST(AnimatorSharedClip, EachCopyMovesItsOwnObjects) {
+    test::TestServices services;
+    test::SceneFiles files;
+    ComponentRegistry registry;
+    Runtime runtime(services.all, registry, files.WriteScreens({kWaverScene}));
+    runtime.OpenScreen(0);
+    GameObject& first = runtime.Instantiate(runtime.FindTemplate("Waver"), runtime.Root());
+    runtime.RunFrame(0.0f);
+    for (int frame = 0; frame < 5; ++frame) runtime.RunFrame(0.1f);
+    GameObject& second = runtime.Instantiate(runtime.FindTemplate("Waver"), runtime.Root());
+    runtime.RunFrame(0.0f);
+    EXPECT_NEAR(first.FindChild("Hand")->Local().eulerDegrees.z, 45.0f, 1e-3);
+    EXPECT_NEAR(second.FindChild("Hand")->Local().eulerDegrees.z, 0.0f, 1e-3);
+}
+
 struct BrokenClip {
     const char* what;
     const char* clips;
@@ -98,19 +122,24 @@ void PrintTo(const BrokenClip& clip, std::ostream* out) { *out << clip.what; }
 
 class AnimatorClipRefused : public testing::TestWithParam<BrokenClip> {};
 
-TEST_P(AnimatorClipRefused, NamesTheField) {
+// Each game opens the screen afresh and clips read once are shared, so the second opening is
+// refused as the first was.
+TEST_P(AnimatorClipRefused, NamesTheFieldOnEveryOpening) {
     test::TestServices services;
     test::SceneFiles files;
     ComponentRegistry registry;
     const std::string text = std::string(R"({"objects": [{"name": "A", "components": [
         {"type": "Image"}, {"type": "Animator", )") + GetParam().clips + "}]}]}";
-    Runtime runtime(services.all, registry, files.WriteScreens({text}));
-    try {
-        runtime.OpenScreen(0);
-        FAIL() << "accepted: " << GetParam().what;
-    } catch (const SceneError& error) {
-        EXPECT_NE(std::string(error.what()).find(GetParam().named), std::string::npos)
-            << error.what();
+    const auto screens = files.WriteScreens({text});
+    for (int opening = 0; opening < 2; ++opening) {
+        Runtime runtime(services.all, registry, screens);
+        try {
+            runtime.OpenScreen(0);
+            FAIL() << "accepted at opening " << opening << ": " << GetParam().what;
+        } catch (const SceneError& error) {
+            EXPECT_NE(std::string(error.what()).find(GetParam().named), std::string::npos)
+                << error.what();
+        }
     }
 }
 
@@ -127,6 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("clips": [{"name": "C", "tracks": [{"property": "alpha", "keys": [{"at": 1, "to": [1]}, {"at": 0, "to": [0]}]}]}])",
                    "at"},
         BrokenClip{"state naming no clip", R"("states": [{"name": "S", "clip": "Nope"}])", "Nope"},
+        BrokenClip{"misspelt clip field",
+                   R"("clips": [{"name": "C", "lenght": 2, "tracks": [{"property": "alpha", "keys": [{"at": 0, "to": [1]}]}]}])",
+                   "clips[0].lenght"},
         BrokenClip{"target naming nothing",
                    R"("clips": [{"name": "C", "tracks": [{"target": "A/Nope", "property": "alpha", "keys": [{"at": 0, "to": [1]}]}]}])",
                    "target"}));

@@ -120,9 +120,9 @@ void RestPose::ApplyTo(GameObject& object) const {
     }
 }
 
-void AnimationTrack::Apply(float time) const {
-    Transform& local = target->Local();
-    Image* image = target->GetComponent<Image>();
+void AnimationTrack::Apply(GameObject& object, const RestPose& rest, float time) const {
+    Transform& local = object.Local();
+    Image* image = object.GetComponent<Image>();
     if (property == AnimatedProperty::Picture) {
         if (image) image->picture = PictureAt(*this, time);
         return;
@@ -150,7 +150,7 @@ void AnimationTrack::Apply(float time) const {
     }
 }
 
-void AnimationClip::Read(FieldReader& record, GameObject& owner) {
+void AnimationClip::Read(FieldReader& record) {
     record.Read("name", name);
     if (name.empty()) record.Fail("name", "a clip needs a name");
     record.Read("length", length);
@@ -158,8 +158,7 @@ void AnimationClip::Read(FieldReader& record, GameObject& owner) {
     record.Read("loop", loop);
     record.Records("tracks", [&](FieldReader& trackRecord) {
         AnimationTrack& track = tracks.emplace_back();
-        track.target = &owner;
-        trackRecord.Ref("target", track.target);
+        if (trackRecord.Has("target")) trackRecord.Read("target", track.target.emplace());
         track.property = Named(trackRecord, "property", kProperties, AnimatedProperty::Scale);
         if (!trackRecord.Has("property")) trackRecord.Fail("property", "missing");
         track.ease = Named(trackRecord, "ease", kEases,
@@ -169,17 +168,8 @@ void AnimationClip::Read(FieldReader& record, GameObject& owner) {
     });
 }
 
-void AnimationClip::TakeRestPoses() {
-    for (AnimationTrack& track : tracks) track.rest = RestPose::Of(*track.target);
-}
-
-void AnimationClip::Apply(float time) const {
-    const float at = loop ? std::fmod(time, length) : std::min(time, length);
-    for (const AnimationTrack& track : tracks) track.Apply(at);
-}
-
-void AnimationClip::Restore() const {
-    for (const AnimationTrack& track : tracks) track.rest.ApplyTo(*track.target);
+std::string AnimationClip::TargetField(std::size_t track) {
+    return "tracks[" + std::to_string(track) + "].target";
 }
 
 } // namespace tevik

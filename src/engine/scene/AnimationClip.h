@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,32 +41,30 @@ struct AnimationKey {
 
 // The keys of one property of one object, in time order.
 struct AnimationTrack {
-    GameObject* target = nullptr;
+    // The path of the object it moves; none for the animator's own object.
+    std::optional<std::string> target;
     AnimatedProperty property = AnimatedProperty::Scale;
     Ease ease = Ease::InOut;
     std::vector<AnimationKey> keys;
-    RestPose rest;
 
-    // Sets the property as it is `time` seconds into the clip.
-    void Apply(float time) const;
+    // Sets the property of `object`, which looked as `rest` before, as it is `time` seconds
+    // into the clip.
+    void Apply(GameObject& object, const RestPose& rest, float time) const;
 };
 
 // A named piece of motion read from a scene file: tracks of keys over `length` seconds,
-// played once (holding its last keys) or looped.
+// played once (holding its last keys) or looped. Nothing changes a clip once it is read (the
+// objects it moves are its player's), so every build of the same node shares one.
 struct AnimationClip {
     std::string name;
     float length = 1.0f;
     bool loop = true;
-    std::deque<AnimationTrack> tracks;
+    std::vector<AnimationTrack> tracks;
 
-    // Reads one clip record; the tracks without a target move `owner`.
-    void Read(FieldReader& record, GameObject& owner);
-    // Remembers how each target looks before the clip first moves it.
-    void TakeRestPoses();
-    // Shows the clip `time` seconds after it began.
-    void Apply(float time) const;
-    // Puts every target back as it was before the clip.
-    void Restore() const;
+    // Reads one clip record.
+    void Read(FieldReader& record);
+    // The field of the record where a track's target stands.
+    static std::string TargetField(std::size_t track);
     // True once a clip played once has reached its end.
     bool Finished(float time) const { return !loop && time >= length; }
 };

@@ -13,7 +13,7 @@ void Animator::ReadFields(FieldReader& fields) {
     fields.Read("defaultClip", defaultClip_);
     fields.Read("playOnShow", playOnShow_);
     fields.Records("clips", [this](FieldReader& record) {
-        clips_.emplace_back().Read(record, Owner());
+        clips_.emplace_back(record.ReadOnce<AnimationClip>(), record, Owner());
     });
     fields.Records("states", [this](FieldReader& record) {
         State state;
@@ -39,10 +39,10 @@ void Animator::Update() {
     if (!Engine().Presenting()) return;
     const bool wasHidden = lastFrame_ != Engine().FrameCount() - 1;
     lastFrame_ = Engine().FrameCount();
-    AnimationClip* clip = ClipOf(CurrentState());
+    ClipPlayer* clip = ClipOf(CurrentState());
     if (clip != playing_ || wasHidden) {
         Switch(clip);
-        if (playing_ && !playOnShow_ && wasHidden) time_ = playing_->length;
+        if (playing_ && !playOnShow_ && wasHidden) time_ = playing_->Clip().length;
     } else {
         time_ += Engine().DeltaTime();
     }
@@ -55,7 +55,7 @@ void Animator::OnDestroy() {
 }
 
 // Puts back what the old clip moved before the new one notes how things look untouched.
-void Animator::Switch(AnimationClip* clip) {
+void Animator::Switch(ClipPlayer* clip) {
     if (playing_) playing_->Restore();
     playing_ = clip;
     time_ = 0.0f;
@@ -64,23 +64,23 @@ void Animator::Switch(AnimationClip* clip) {
 
 void Animator::Replay() { time_ = 0.0f; }
 
-bool Animator::Moving() const { return playing_ && !playing_->Finished(time_); }
+bool Animator::Moving() const { return playing_ && !playing_->Clip().Finished(time_); }
 
 bool Animator::PlayingSlowLoop() const {
     constexpr float kSlowLoopSeconds = 1.0f;
-    return playing_ && playing_->loop && playing_->length >= kSlowLoopSeconds;
+    return playing_ && playing_->Clip().loop && playing_->Clip().length >= kSlowLoopSeconds;
 }
 
-AnimationClip* Animator::ClipOf(const std::string& state) {
+ClipPlayer* Animator::ClipOf(const std::string& state) {
     for (const auto& candidate : states_)
         if (candidate.name == state) return FindClip(candidate.clip);
     return state == defaultState_ ? FindClip(defaultClip_) : nullptr;
 }
 
-AnimationClip* Animator::FindClip(const std::string& name) {
+ClipPlayer* Animator::FindClip(const std::string& name) {
     if (name.empty()) return nullptr;
     for (auto& clip : clips_)
-        if (clip.name == name) return &clip;
+        if (clip.Clip().name == name) return &clip;
     return nullptr;
 }
 

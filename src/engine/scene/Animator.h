@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/AnimationClip.h"
+#include "engine/scene/ClipPlayer.h"
 #include "engine/scene/Component.h"
 
 namespace tevik {
@@ -41,18 +41,19 @@ public:
     bool PlayingSlowLoop() const;
 
 private:
-    AnimationClip* ClipOf(const std::string& state);
-    AnimationClip* FindClip(const std::string& name);
-    void Switch(AnimationClip* clip);
+    ClipPlayer* ClipOf(const std::string& state);
+    ClipPlayer* FindClip(const std::string& name);
+    void Switch(ClipPlayer* clip);
 
     std::map<std::string, bool> parameters_;
     std::vector<State> states_;
     std::string defaultState_ = "Idle";
     std::string defaultClip_;
-    std::deque<AnimationClip> clips_;
+    // A deque, as each player's references are bound where it stands once the tree exists.
+    std::deque<ClipPlayer> clips_;
     // With false, a clip played once waits at its end until Replay: a strum only when tapped.
     bool playOnShow_ = true;
-    AnimationClip* playing_ = nullptr;
+    ClipPlayer* playing_ = nullptr;
     float time_ = 0.0f;
     int lastFrame_ = -2;
 };

@@ -191,9 +191,17 @@ void FieldReader::Handlers(const std::string& field,
 }
 
 void FieldReader::RejectUnread(const std::set<std::string>& alsoAllowed) const {
-    if (!node_.is_object()) return;
+    if (!node_.is_object() || wholeRead_) return;
     for (const auto& [key, value] : node_.items())
         if (!read_.contains(key) && !alsoAllowed.contains(key)) Fail(key, "unknown field");
+}
+
+std::shared_ptr<const void> FieldReader::Kept(const std::type_info& type) const {
+    return builder_.File().Kept(node_, type);
+}
+
+void FieldReader::Keep(const std::type_info& type, std::shared_ptr<const void> data) const {
+    builder_.File().Keep(node_, type, std::move(data));
 }
 
 std::shared_ptr<void> FieldReader::AssetSlot(const std::string& name, const std::type_info& type,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -92,6 +93,22 @@ public:
                   std::function<void(GameObject&, const RefSite&)> bind);
     RefSite Site(const std::string& field) const;
 
+    // T read whole from this node by T::Read(FieldReader&), kept with the parsed file: the
+    // first build reads it (refusing the node as usual), later ones share it and count every
+    // field of the node as read. Only for data that depends on nothing but the node and that
+    // nobody changes once read; references in it are deferred afresh by each build.
+    template <class T> std::shared_ptr<const T> ReadOnce() {
+        if (auto kept = Kept(typeid(T))) {
+            wholeRead_ = true;
+            return std::static_pointer_cast<const T>(kept);
+        }
+        auto made = std::make_shared<T>();
+        made->Read(*this);
+        RejectUnread({});
+        Keep(typeid(T), made);
+        return made;
+    }
+
     // Refuses the scene: "file: /object/path: field: what".
     [[noreturn]] void Fail(const std::string& field, const std::string& what) const;
     // Refuses any field of the node that nothing read.
@@ -108,6 +125,8 @@ private:
     std::string PathAt(const std::string& field);
     std::vector<std::string> PathsAt(const std::string& field);
     float Number(const nlohmann::json& value, const std::string& field) const;
+    std::shared_ptr<const void> Kept(const std::type_info& type) const;
+    void Keep(const std::type_info& type, std::shared_ptr<const void> data) const;
     std::shared_ptr<void> AssetSlot(const std::string& name, const std::type_info& type,
                                     const std::function<std::shared_ptr<void>()>& create);
 
@@ -121,6 +140,8 @@ private:
     GameObject& object_;
     std::string context_;
     std::set<std::string> read_;
+    // Set when the node's data came whole from an earlier build, which read every field.
+    bool wholeRead_ = false;
 };
 
 } // namespace tevik

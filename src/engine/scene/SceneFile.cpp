@@ -90,4 +90,16 @@ std::shared_ptr<const SceneFile> SceneFile::Parse(const std::string& name, const
     return file;
 }
 
+std::shared_ptr<const void> SceneFile::Kept(const nlohmann::json& node, const std::type_info& type) const {
+    const std::lock_guard lock(keptMutex_);
+    const auto found = kept_.find({&node, std::type_index(type)});
+    return found == kept_.end() ? nullptr : found->second;
+}
+
+void SceneFile::Keep(const nlohmann::json& node, const std::type_info& type,
+                     std::shared_ptr<const void> data) const {
+    const std::lock_guard lock(keptMutex_);
+    kept_.emplace(std::pair{&node, std::type_index(type)}, std::move(data));
+}
+
 } // namespace tevik

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <typeindex>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +19,16 @@ struct SceneFile {
     // Reads and parses a file; a missing file or broken JSON throws SceneError.
     static std::shared_ptr<const SceneFile> Load(const std::string& path);
     static std::shared_ptr<const SceneFile> Parse(const std::string& name, const std::string& text);
+
+    // What a build read whole from one node of this file and keeps for every later build
+    // (a clip), by the type read; nullptr when nothing is kept. The document never changes, so
+    // what was read from a node once holds for good.
+    std::shared_ptr<const void> Kept(const nlohmann::json& node, const std::type_info& type) const;
+    void Keep(const nlohmann::json& node, const std::type_info& type, std::shared_ptr<const void> data) const;
+
+private:
+    mutable std::mutex keptMutex_;
+    mutable std::map<std::pair<const nlohmann::json*, std::type_index>, std::shared_ptr<const void>> kept_;
 };
 
 // A named object tree of a scene file that can be copied into a screen any number of times.
