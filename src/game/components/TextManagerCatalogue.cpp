@@ -341,6 +341,9 @@ void TextManager::ReadFields(FieldReader& fields) {
 void TextManager::ReadScreenFields(FieldReader& fields) {
     fields.Ref("endGameScreen", endGameScreen);
     fields.Refs("infoSlots", infoSlots);
+    // The references are filled in once every object exists, before anything reads the page.
+    slotLabelsStale = true;
+    PageChanged();
     fields.Ref<NewAnatolianStats>("anatolianStats", anatolianStats);
     fields.Read("defaultFont", defaultFont);
 
