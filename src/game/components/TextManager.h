@@ -485,6 +485,16 @@ private:
     bool OnPage(const InfoLine& line);
     // Fills every holder of the brain panel at one depth of research.
     void WriteBrain(TextPair BrainRow::*depth);
+    // The depth and language the brain panel's holders were last filled in. The rules bring the
+    // panel up twice a step, nearly always to what it already reads; its holders are written
+    // only by WriteBrain, and the catalogue and the holders are fixed once the scene is read
+    // (ReadFields forgets this), so the texts are copied again only for another depth or
+    // language.
+    struct BrainShown {
+        TextPair BrainRow::*depth = nullptr;
+        bool turkish = false;
+    };
+    std::optional<BrainShown> brainShown;
     // Writes one of the end screen's two lines, found by the child's name.
     void SetEndScreenLine(const char* child, std::string_view text);
     // Writes a number and its words over a summary line, with a space between when spaced.

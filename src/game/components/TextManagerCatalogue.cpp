@@ -333,6 +333,7 @@ void TextManager::AssignDefaults() {
 }
 
 void TextManager::ReadFields(FieldReader& fields) {
+    brainShown.reset();
     ReadScreenFields(fields);
     ReadLabelFields(fields);
     ReadTextFields(fields);

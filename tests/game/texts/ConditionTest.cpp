@@ -265,5 +265,14 @@ TEST_F(ConditionTest, TheBrainPanelFollowsTheFlagExceptAtFullDepth) {
     EXPECT_EQ(TextAt(endorfin), texts->endorfin100text);
 }
 
+TEST_F(ConditionTest, TheBrainPanelFollowsALanguageChangeAtOneDepth) {
+    const std::string heart = "/Texts/Brain/Texts/Heart";
+    for (int language : {0, 1, 0}) {
+        StableButtons::language = language;
+        texts->Brain70InfoTexts();
+        EXPECT_EQ(TextAt(heart), language == 1 ? texts->heartHealthTextTr : texts->heartHealthTextEn);
+    }
+}
+
 } // namespace
 } // namespace tevik
