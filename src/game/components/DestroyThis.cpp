@@ -12,17 +12,19 @@ void DestroyThis::ReadFields(FieldReader& fields) {
     fields.Refs<Image>("valueBackGrounds", valueBackGrounds);
 }
 
-void DestroyThis::Awake() {
-    statsHolder = Engine().FindComponent<TextManager>();
+TextManager* DestroyThis::Texts() {
+    // Looked for at the first close rather than at every copy: finding it walks the whole
+    // screen, and most pop-ups of a long game are copied while others still stand.
+    if (!statsHolder) statsHolder = Engine().FindComponent<TextManager>();
+    return statsHolder;
 }
 
 void DestroyThis::DestroyIt() {
     // A pop-up closed twice in one frame gives its place back once.
     if (Owner().PendingDestroy()) return;
-    if (statsHolder) {
-        --statsHolder->popupCount;
-        if (statsHolder->popupCount < statsHolder->popupLimit)
-            statsHolder->popupLimitReached = false;
+    if (TextManager* texts = Texts()) {
+        --texts->popupCount;
+        if (texts->popupCount < texts->popupLimit) texts->popupLimitReached = false;
     }
     Engine().Destroy(Owner());
 }

@@ -13,18 +13,20 @@ class TextManager;
 // cap back to the TextManager, and its value slots are listed here for the opener to fill.
 class DestroyThis : public Component {
 public:
-    TextManager* statsHolder = nullptr;
     std::vector<Image*> AffectedImages;
     std::vector<Image*> valueBackGrounds;
 
     void ReadFields(FieldReader& fields) override;
-    // Finds the screen's TextManager.
-    void Awake() override;
 
     // Releases the pop-up's place under the cap, then destroys the pop-up.
     void DestroyIt();
     // Destroys the object without touching the cap.
     void JustDestroy();
+
+private:
+    // The screen's TextManager, whose cap the pop-up counts under; nullptr when it has none.
+    TextManager* Texts();
+    TextManager* statsHolder = nullptr;
 };
 
 } // namespace tevik

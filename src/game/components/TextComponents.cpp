@@ -57,7 +57,7 @@ json DumpPopUps(Runtime& engine, const std::string&) {
 json DumpInfo(Runtime& engine, const std::string&) {
     json lines = json::array();
     if (const TextManager* texts = engine.FindComponent<TextManager>())
-        for (const GameObject* slot : texts->infoSlots)
+        for (const GameObject* slot : texts->InfoSlots())
             lines.push_back(TextIn(slot));
     return lines;
 }

@@ -32,7 +32,6 @@ public:
 
     // ---- screen references
     GameObject* endGameScreen = nullptr;
-    std::vector<GameObject*> infoSlots;
     NewAnatolianStats* anatolianStats = nullptr;
     std::string defaultFont;
 
@@ -280,6 +279,10 @@ public:
     void ShowOnInfo(std::string_view infoString);
     // Clears the first info-page slot that shows exactly this line.
     void HideOnInfo(std::string_view infoString);
+    // The info page's slots, in the order they are filled.
+    const std::vector<GameObject*>& InfoSlots() const { return infoSlots; }
+    // Gives the info page other slots; lines already written stay where they are.
+    void SetInfoSlots(std::vector<GameObject*> slots);
 
     // ---- Messages of the simulation
     // The pop-up for the outcome `joe` of a finished action.
@@ -307,7 +310,6 @@ public:
     // - the end screen's writes are only noted (the counters, the end code and the language of
     //   that moment): past the quarantine every pass ends the game again, and the release
     //   writes the last of them once, in the order they came;
-    // - the slots are searched for their labels once, at the start;
     // - a line found not to be on the page is not looked for again until the same line is
     //   written there (a drawn wording is still drawn, so the draws stay the same).
     class IdleRun {
@@ -388,9 +390,9 @@ private:
                     int knowledge) const;
     // Sets the caption of the pop-up's close button.
     static void WriteCaption(GameObject& popUp);
-    // The label of each info-page slot (nullptr for a slot without one). Lines come and go at
-    // every step, so the slots are searched for their labels only when infoSlots names other
-    // objects than at the last search.
+    // The label of each info-page slot (nullptr for a slot without one). The rules look for
+    // lines at every step, so the slots are searched for their labels once per slot list: after
+    // the scene gives the list, and after SetInfoSlots.
     const std::vector<Label*>& SlotLabels();
 
     // The line an info-page entry shows or removes now, if the row has one.
@@ -483,6 +485,16 @@ private:
     bool OnPage(const InfoLine& line);
     // Fills every holder of the brain panel at one depth of research.
     void WriteBrain(TextPair BrainRow::*depth);
+    // The depth and language the brain panel's holders were last filled in. The rules bring the
+    // panel up twice a step, nearly always to what it already reads; its holders are written
+    // only by WriteBrain, and the catalogue and the holders are fixed once the scene is read
+    // (ReadFields forgets this), so the texts are copied again only for another depth or
+    // language.
+    struct BrainShown {
+        TextPair BrainRow::*depth = nullptr;
+        bool turkish = false;
+    };
+    std::optional<BrainShown> brainShown;
     // Writes one of the end screen's two lines, found by the child's name.
     void SetEndScreenLine(const char* child, std::string_view text);
     // Writes a number and its words over a summary line, with a space between when spaced.
@@ -494,9 +506,35 @@ private:
 
     IdleRunState idleRun;
 
-    // The slot list SlotLabels last searched, and what it found.
-    std::vector<GameObject*> labelledSlots;
+    // The info page is this component's own: its slots are written only by ShowOnInfo and
+    // cleared only by HideOnInfo. Most removals the rules ask for find nothing, and they ask for
+    // the same ones at every step, so a line found off the page is remembered as off it until
+    // the page changes: a line written, or other slots given. A removal never puts a line on
+    // the page, so it changes nothing remembered.
+    struct LineOffPage {
+        // Where the text was read from, to find it again; its words are checked as well.
+        const char* source = nullptr;
+        std::string line;
+        std::uint64_t pageVersion = 0;
+    };
+    // Clears the condition line as HideOnInfo does, unless it is known to be off the page.
+    void HideConditionLine(std::string_view line);
+    // The entry that holds the line, or one free for it.
+    LineOffPage& OffPageEntry(std::string_view line);
+    // Forgets every line known to be off the page.
+    void PageChanged();
+    // Lines known to be off the page, found from their texts' addresses (a clash only costs a
+    // search).
+    static constexpr int kLinesOffPageBits = 6;
+    std::array<LineOffPage, std::size_t{1} << kLinesOffPageBits> linesOffPage{};
+    // Counts the page's changes; an entry of an earlier version is forgotten. It starts above
+    // the entries' own 0.
+    std::uint64_t pageVersion = 1;
+
+    std::vector<GameObject*> infoSlots;
+    // The labels SlotLabels found in infoSlots; stale until the list has been searched.
     std::vector<Label*> slotLabels;
+    bool slotLabelsStale = true;
 
     // ---- Action Titles (fixed at construction, not set by the scene)
     std::string sleepTitleTextTr, sleepTitleTextEn;

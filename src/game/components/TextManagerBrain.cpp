@@ -55,8 +55,11 @@ void TextManager::Brain100InfoTexts() {
 }
 
 void TextManager::WriteBrain(TextPair BrainRow::*depth) {
+    const bool turkish = Turkish();
+    if (brainShown && brainShown->depth == depth && brainShown->turkish == turkish) return;
     for (const auto& row : BrainTable())
-        if (Label* holder = this->*row.holder) holder->text = Pick(row.*depth);
+        if (Label* holder = this->*row.holder) holder->text = PickIn(row.*depth, turkish);
+    brainShown = BrainShown{depth, turkish};
 }
 
 } // namespace tevik

@@ -333,6 +333,7 @@ void TextManager::AssignDefaults() {
 }
 
 void TextManager::ReadFields(FieldReader& fields) {
+    brainShown.reset();
     ReadScreenFields(fields);
     ReadLabelFields(fields);
     ReadTextFields(fields);
@@ -341,6 +342,9 @@ void TextManager::ReadFields(FieldReader& fields) {
 void TextManager::ReadScreenFields(FieldReader& fields) {
     fields.Ref("endGameScreen", endGameScreen);
     fields.Refs("infoSlots", infoSlots);
+    // The references are filled in once every object exists, before anything reads the page.
+    slotLabelsStale = true;
+    PageChanged();
     fields.Ref<NewAnatolianStats>("anatolianStats", anatolianStats);
     fields.Read("defaultFont", defaultFont);
 

@@ -184,7 +184,7 @@ void TextManager::ApplyOutcome(const ConditionRow& row, Outcome outcome) {
         if (const auto line = LineOf(row.show)) ShowOnInfo(*line);
         break;
     case Outcome::hide:
-        if (const auto line = LineOf(row.hide)) HideOnInfo(*line);
+        if (const auto line = LineOf(row.hide)) HideConditionLine(*line);
         break;
     case Outcome::none:
         break;

@@ -15,8 +15,6 @@ TextManager::IdleRun::~IdleRun() {
 
 void TextManager::BeginIdleRun() {
     idleRun = {};
-    // The slots stay as they are for the whole run, so their labels are found now, once.
-    SlotLabels();
     idleRun.on = true;
 }
 

@@ -2,9 +2,12 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Label.h"
 #include "game/components/DestroyThis.h"
+#include "game/components/SameKey.h"
 #include "game/components/TextManager.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace tevik {
 
@@ -155,12 +158,18 @@ void TextManager::WriteCaption(GameObject& popUp) {
     if (Label* caption = LabelIn(popUp.Child(1))) caption->text = Pick("Tamam", "Okay");
 }
 
+void TextManager::SetInfoSlots(std::vector<GameObject*> slots) {
+    infoSlots = std::move(slots);
+    slotLabelsStale = true;
+    PageChanged();
+}
+
 const std::vector<Label*>& TextManager::SlotLabels() {
-    if (!idleRun.on && labelledSlots != infoSlots) {
+    if (slotLabelsStale) {
         slotLabels.clear();
         for (GameObject* slot : infoSlots)
             slotLabels.push_back(LabelIn(slot));
-        labelledSlots = infoSlots;
+        slotLabelsStale = false;
     }
     return slotLabels;
 }
@@ -169,6 +178,7 @@ void TextManager::ShowOnInfo(std::string_view infoString) {
     for (Label* line : SlotLabels()) {
         if (line && line->text.empty()) {
             line->text = infoString;
+            PageChanged();
             if (idleRun.on) LineWritten(infoString);
             return;
         }
@@ -179,9 +189,51 @@ void TextManager::HideOnInfo(std::string_view infoString) {
     ClearInfoLine(infoString);
 }
 
+void TextManager::PageChanged() {
+    ++pageVersion;
+}
+
+namespace {
+
+// Where the lines-off-page memory starts looking for a text: the top bits of its address,
+// multiplied by the golden ratio (the addresses of the catalogue's texts are evenly spaced).
+std::size_t HomeSlot(std::string_view line, int slotBits) {
+    const auto address = reinterpret_cast<std::uintptr_t>(line.data());
+    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15u) >> (64 - slotBits));
+}
+
+// How many slots a search for a text looks at before it gives the text its home slot.
+constexpr std::size_t kProbes = 8;
+
+} // namespace
+
+TextManager::LineOffPage& TextManager::OffPageEntry(std::string_view line) {
+    const std::size_t home = HomeSlot(line, kLinesOffPageBits);
+    // The first slot that holds this text or holds nothing of the page as it is now.
+    for (std::size_t probe = 0; probe < kProbes; ++probe) {
+        LineOffPage& entry = linesOffPage[(home + probe) % linesOffPage.size()];
+        if (entry.source == line.data() || entry.pageVersion != pageVersion) return entry;
+    }
+    return linesOffPage[home];
+}
+
+void TextManager::HideConditionLine(std::string_view line) {
+    LineOffPage& known = OffPageEntry(line);
+    if (known.source == line.data() && known.pageVersion == pageVersion &&
+        SameKey(known.line, line))
+        return;
+    if (ClearInfoLine(line)) return;
+    // Only a miss is remembered: a line shown twice is still on the page after one removal.
+    known.source = line.data();
+    known.line = line;
+    known.pageVersion = pageVersion;
+}
+
 bool TextManager::ClearInfoLine(std::string_view infoString) {
+    // The rules ask for a dozen removals at every step, nearly all of lines not on the page; the
+    // page's lines often share a length with the one looked for, seldom its first letter.
     for (Label* line : SlotLabels()) {
-        if (line && line->text == infoString) {
+        if (line && SameKey(line->text, infoString)) {
             line->text.clear();
             return true;
         }

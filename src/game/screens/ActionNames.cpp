@@ -4,6 +4,7 @@
 #include "game/screens/StableButtons.h"
 
 #include <array>
+#include <cstdint>
 
 namespace tevik {
 
@@ -23,7 +24,7 @@ struct NameRow {
 using N = ActionNames;
 using A = Actions;
 
-const std::array<NameRow, 26> kNames{{
+constexpr std::array<NameRow, 26> kNames{{
     {A::kt1Chat, "kt1ChatActionNameTr", &N::kt1ChatActionNameTr, "Chat", "kt1ChatActionNameEn",
      &N::kt1ChatActionNameEn, "Chat"},
     {A::kt2KillingTime, "kt2KillingTimeActionTr", &N::kt2KillingTimeActionTr, "Vakit Öldürme",
@@ -87,6 +88,20 @@ const std::array<NameRow, 26> kNames{{
 // Chat reads the same in both languages and its fields are never consulted.
 const std::string kChatName = "Chat";
 
+// Past the largest action value; values from 0 up to it index kRowOfValue.
+constexpr std::size_t kValueLimit = 64;
+constexpr std::uint8_t kNoRow = 0xFF;
+
+// The place in kNames of each action value, kNoRow for a value with no name. The list's names
+// are rewritten after every edit and every finished action, so no lookup scans the table.
+constexpr std::array<std::uint8_t, kValueLimit> kRowOfValue = [] {
+    std::array<std::uint8_t, kValueLimit> rows{};
+    rows.fill(kNoRow);
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        rows[static_cast<std::size_t>(ActionValue(kNames[i].action))] = static_cast<std::uint8_t>(i);
+    return rows;
+}();
+
 } // namespace
 
 ActionNames::ActionNames() {
@@ -106,10 +121,10 @@ void ActionNames::ReadFields(FieldReader& fields) {
 
 const std::string* ActionNames::DisplayName(Actions action) const {
     if (action == Actions::kt1Chat) return &kChatName;
-    for (const NameRow& row : kNames)
-        if (row.action == action)
-            return &(this->*(StableButtons::language == 1 ? row.turkish : row.english));
-    return nullptr;
+    const auto value = static_cast<std::uint32_t>(ActionValue(action));
+    if (value >= kValueLimit || kRowOfValue[value] == kNoRow) return nullptr;
+    const NameRow& row = kNames[kRowOfValue[value]];
+    return &(this->*(StableButtons::language == 1 ? row.turkish : row.english));
 }
 
 void ActionNames::GetActionNames() {

@@ -24,7 +24,10 @@ void SoundCue::Update() {
 }
 
 void SoundCue::Play() {
-    if (auto* source = Owner().GetComponent<AudioSource>()) source->Play();
+    // Components are only ever added to an object, so the first AudioSource, once found, stays
+    // the first; the step cue plays at every finished action.
+    if (!source_) source_ = Owner().GetComponent<AudioSource>();
+    if (source_) source_->Play();
 }
 
 } // namespace tevik

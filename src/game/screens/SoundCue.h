@@ -22,6 +22,8 @@ public:
 private:
     void Play();
     int lastStep_ = 0;
+    // The object's AudioSource, from the first play that found one.
+    AudioSource* source_ = nullptr;
 };
 
 } // namespace tevik

@@ -51,16 +51,20 @@ void SetText(Label* label, const std::string& text) {
 void NewAnatolianStats::ShowBrainLevels(bool popUps) {
     // Each level writes the same labels and the last reached one's texts stand, so they are
     // written once, as the symbols take the last word given to them: this runs twice a step.
+    // Showing the button and the texts ends the same however many levels do it, so the first
+    // level reached does it, before any pop-up opens.
     Symbols symbols = Symbols::Untouched;
     const BrainLevel* lastReached = nullptr;
     for (const BrainLevel& level : kBrainLevels) {
         if (!(this->*level.reached)) continue;
+        if (!lastReached) {
+            ShowBrainButton();
+            ShowAll(brainTexts, true);
+        }
         lastReached = &level;
-        ShowBrainButton();
         if (level.fullBrainPicture)
             if (auto* picture = Info70->Owner().GetComponentInChildren<Image>())
                 picture->picture = brain100;
-        ShowAll(brainTexts, true);
         if (level.symbols != Symbols::Untouched) symbols = level.symbols;
         if (popUps && !(this->*level.popUpShown)) {
             OpenKnowledgePopUp(StableButtons::language == 1 ? level.topicTr : level.topicEn);

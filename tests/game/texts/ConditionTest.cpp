@@ -1,5 +1,7 @@
 #include "TextsScreen.h"
 
+#include <functional>
+
 namespace tevik {
 namespace {
 
@@ -154,6 +156,49 @@ TEST_F(ConditionTest, AnAcheLineIsRemovedOnlyWhenTheDrawMatchesIt) {
     EXPECT_TRUE(Lines().empty());
 }
 
+// A removal that finds nothing is remembered, so the rules' removals at every step cost no
+// search; whatever can bring the line onto the page, or make it another line, must make the
+// next removal look again.
+TEST_F(ConditionTest, ARemovalThatFoundNothingLooksAgainOnceThePageOrTheLineChanges) {
+    const std::vector<GameObject*> shipped = texts->InfoSlots();
+    const std::string firstSlot = "/Texts/InfoPage/Slots/Slot0";
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // a line the removal of boredom does not reach
+        const char* firstSlotThen;     // what the first slot shows after that removal
+        std::function<void()> between; // makes the line one the removal reaches
+    };
+    const Case cases[] = {
+        {"the line is written", [] {}, "", [&] { texts->StateTexts("Boredom", kShow); }},
+        {"the slots come back",
+         [&] {
+             texts->StateTexts("Boredom", kShow);
+             texts->SetInfoSlots({shipped.begin() + 1, shipped.end()});
+         },
+         "Bored", [&] { texts->SetInfoSlots(shipped); }},
+        {"the language changes back",
+         [&] {
+             StableButtons::language = 1;
+             texts->StateTexts("Boredom", kShow);
+             StableButtons::language = 0;
+         },
+         "Can Sıkıntısı", [] { StableButtons::language = 1; }},
+        {"the wording changes", [&] { texts->ShowOnInfo("Weary"); }, "Weary",
+         [&] { texts->boredomInfoEn = "Weary"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        texts->StateTexts("Boredom", kHide);
+        ASSERT_EQ(TextAt(firstSlot), c.firstSlotThen);
+        c.between();
+        texts->StateTexts("Boredom", kHide);
+        EXPECT_EQ(TextAt(firstSlot), "");
+        StableButtons::language = 0;
+        texts->boredomInfoEn = "Bored";
+    }
+}
+
 TEST_F(ConditionTest, KeysAnOperationDoesNotKnowDoNothing) {
     const std::pair<const char*, const char*> states[] = {
         {"Tiredness", kShow},
@@ -218,6 +263,15 @@ TEST_F(ConditionTest, TheBrainPanelFollowsTheFlagExceptAtFullDepth) {
     EXPECT_EQ(TextAt(lung), fullInTurkish);
     EXPECT_EQ(TextAt(lung), texts->lung100text);
     EXPECT_EQ(TextAt(endorfin), texts->endorfin100text);
+}
+
+TEST_F(ConditionTest, TheBrainPanelFollowsALanguageChangeAtOneDepth) {
+    const std::string heart = "/Texts/Brain/Texts/Heart";
+    for (int language : {0, 1, 0}) {
+        StableButtons::language = language;
+        texts->Brain70InfoTexts();
+        EXPECT_EQ(TextAt(heart), language == 1 ? texts->heartHealthTextTr : texts->heartHealthTextEn);
+    }
 }
 
 } // namespace

@@ -7,7 +7,7 @@ class InfoPageTest : public test::TextsScreen {
 protected:
     std::vector<std::string> Lines() { return Dump("info"); }
     std::vector<std::string> Page(std::vector<std::string> lines) {
-        lines.resize(texts->infoSlots.size());
+        lines.resize(texts->InfoSlots().size());
         return lines;
     }
 };
@@ -39,7 +39,7 @@ TEST_F(InfoPageTest, RemovalMatchesTheWholeLineExactly) {
 
 TEST_F(InfoPageTest, AFullPageDropsTheLine) {
     std::vector<std::string> full;
-    for (std::size_t i = 0; i < texts->infoSlots.size(); ++i) {
+    for (std::size_t i = 0; i < texts->InfoSlots().size(); ++i) {
         full.push_back("line " + std::to_string(i));
         texts->ShowOnInfo(full.back());
     }

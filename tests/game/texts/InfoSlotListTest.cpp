@@ -9,13 +9,13 @@ class InfoSlotListTest : public test::TextsScreen {
 protected:
     // The slots of the shipped page, last first.
     std::vector<GameObject*> Reversed() {
-        return {texts->infoSlots.rbegin(), texts->infoSlots.rend()};
+        return {texts->InfoSlots().rbegin(), texts->InfoSlots().rend()};
     }
 };
 
 TEST_F(InfoSlotListTest, ANewSlotOrderIsFilledFromItsOwnFirstSlot) {
     texts->ShowOnInfo("Bored");
-    texts->infoSlots = Reversed();
+    texts->SetInfoSlots(Reversed());
     texts->ShowOnInfo("Nervous");
 
     EXPECT_EQ(TextAt("/Texts/InfoPage/Slots/Slot0"), "Bored");
@@ -24,18 +24,18 @@ TEST_F(InfoSlotListTest, ANewSlotOrderIsFilledFromItsOwnFirstSlot) {
 
 TEST_F(InfoSlotListTest, RemovalSearchesOnlyTheSlotsNowListed) {
     texts->ShowOnInfo("Bored");
-    texts->infoSlots.erase(texts->infoSlots.begin());
+    texts->SetInfoSlots({texts->InfoSlots().begin() + 1, texts->InfoSlots().end()});
     texts->HideOnInfo("Bored");
 
     EXPECT_EQ(TextAt("/Texts/InfoPage/Slots/Slot0"), "Bored");
 }
 
 TEST_F(InfoSlotListTest, AListEmptiedAndRestoredDropsOnlyTheLineWrittenMeanwhile) {
-    const std::vector<GameObject*> shipped = texts->infoSlots;
+    const std::vector<GameObject*> shipped = texts->InfoSlots();
     texts->ShowOnInfo("Bored");
-    texts->infoSlots.clear();
+    texts->SetInfoSlots({});
     texts->ShowOnInfo("Nervous");
-    texts->infoSlots = shipped;
+    texts->SetInfoSlots(shipped);
     texts->ShowOnInfo("Sleepy");
 
     EXPECT_EQ(TextAt("/Texts/InfoPage/Slots/Slot0"), "Bored");
