@@ -17,7 +17,10 @@ void RefSite::Fail(const std::string& what) const {
 
 FieldReader::FieldReader(SceneBuilder& builder, const json& node, GameObject& object,
                          std::string context)
-    : builder_(builder), node_(node), object_(object), context_(std::move(context)) {}
+    : builder_(builder), node_(node), object_(object), context_(std::move(context)) {
+    // Room for every field at once: most readers read them all.
+    if (node_.is_object()) read_.reserve(node_.size());
+}
 
 bool FieldReader::Has(const std::string& field) const {
     return node_.is_object() && node_.contains(field);
@@ -112,6 +115,7 @@ void FieldReader::Read(const std::string& field, std::vector<int>& out) {
     if (!found) return;
     const json& value = *found;
     out.clear();
+    out.reserve(value.size());
     for (const auto& item : value) {
         if (!item.is_number_integer()) Fail(field, "expected an array of integers");
         out.push_back(item.get<int>());
@@ -123,6 +127,7 @@ void FieldReader::Read(const std::string& field, std::vector<float>& out) {
     if (!found) return;
     const json& value = *found;
     out.clear();
+    out.reserve(value.size());
     for (const auto& item : value) out.push_back(Number(item, field));
 }
 
@@ -131,6 +136,7 @@ void FieldReader::Read(const std::string& field, std::vector<std::string>& out) 
     if (!found) return;
     const json& value = *found;
     out.clear();
+    out.reserve(value.size());
     for (const auto& item : value) {
         if (!item.is_string()) Fail(field, "expected an array of strings");
         out.push_back(item.get<std::string>());
