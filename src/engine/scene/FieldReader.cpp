@@ -1,5 +1,7 @@
 #include "engine/scene/FieldReader.h"
 
+#include <algorithm>
+
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneBuilder.h"
@@ -15,7 +17,10 @@ void RefSite::Fail(const std::string& what) const {
 
 FieldReader::FieldReader(SceneBuilder& builder, const json& node, GameObject& object,
                          std::string context)
-    : builder_(builder), node_(node), object_(object), context_(std::move(context)) {}
+    : builder_(builder), node_(node), object_(object), context_(std::move(context)) {
+    // Room for every field at once: most readers read them all.
+    if (node_.is_object()) read_.reserve(node_.size());
+}
 
 bool FieldReader::Has(const std::string& field) const {
     return node_.is_object() && node_.contains(field);
@@ -31,16 +36,30 @@ RefSite FieldReader::Site(const std::string& field) const {
 }
 
 const json& FieldReader::Raw(const std::string& field) {
-    read_.insert(field);
-    return node_.at(field);
+    const json& value = node_.at(field);
+    read_.push_back(&value);
+    return value;
 }
 
-const json& FieldReader::Take(const std::string& field, json::value_t type, const char* typeName) {
-    const json& value = Raw(field);
+const json* FieldReader::Found(const std::string& field) {
+    if (!node_.is_object()) return nullptr;
+    const auto found = node_.find(field);
+    if (found == node_.end()) return nullptr;
+    read_.push_back(&*found);
+    return &*found;
+}
+
+const json& FieldReader::Typed(const json& value, const std::string& field, json::value_t type,
+                               const char* typeName) const {
     const bool isNumber = value.is_number() && (type == json::value_t::number_float ||
                                                 type == json::value_t::number_integer);
     if (!isNumber && value.type() != type) Fail(field, std::string("expected ") + typeName);
     return value;
+}
+
+const json* FieldReader::Take(const std::string& field, json::value_t type, const char* typeName) {
+    const json* value = Found(field);
+    return value ? &Typed(*value, field, type, typeName) : nullptr;
 }
 
 float FieldReader::Number(const json& value, const std::string& field) const {
@@ -49,49 +68,54 @@ float FieldReader::Number(const json& value, const std::string& field) const {
 }
 
 void FieldReader::Read(const std::string& field, int& out) {
-    if (!Has(field)) return;
-    const json& value = Raw(field);
-    if (!value.is_number_integer()) Fail(field, "expected an integer");
-    const auto wide = value.get<long long>();
+    const json* value = Found(field);
+    if (!value) return;
+    if (!value->is_number_integer()) Fail(field, "expected an integer");
+    const auto wide = value->get<long long>();
     if (wide < INT32_MIN || wide > INT32_MAX) Fail(field, "integer out of 32-bit range");
     out = static_cast<int>(wide);
 }
 
 void FieldReader::Read(const std::string& field, float& out) {
-    if (Has(field)) out = Number(Raw(field), field);
+    if (const json* value = Found(field)) out = Number(*value, field);
 }
 
 void FieldReader::Read(const std::string& field, bool& out) {
-    if (Has(field)) out = Take(field, json::value_t::boolean, "true or false").get<bool>();
+    if (const json* value = Take(field, json::value_t::boolean, "true or false")) out = value->get<bool>();
 }
 
 void FieldReader::Read(const std::string& field, std::string& out) {
-    if (Has(field)) out = Text(field);
+    if (const json* value = Take(field, json::value_t::string, "a string"))
+        out = value->get_ref<const std::string&>();
 }
 
 std::string FieldReader::Text(const std::string& field) {
-    return Take(field, json::value_t::string, "a string").get<std::string>();
+    return Typed(Raw(field), field, json::value_t::string, "a string").get<std::string>();
 }
 
 void FieldReader::Read(const std::string& field, Color& out) {
-    if (!Has(field)) return;
-    const json& value = Take(field, json::value_t::array, "[r, g, b] or [r, g, b, a]");
+    const json* found = Take(field, json::value_t::array, "[r, g, b] or [r, g, b, a]");
+    if (!found) return;
+    const json& value = *found;
     if (value.size() != 3 && value.size() != 4) Fail(field, "expected [r, g, b] or [r, g, b, a]");
     out = {Number(value[0], field), Number(value[1], field), Number(value[2], field),
            value.size() == 4 ? Number(value[3], field) : 1.0f};
 }
 
 void FieldReader::Read(const std::string& field, Vec3& out) {
-    if (!Has(field)) return;
-    const json& value = Take(field, json::value_t::array, "[x, y, z]");
+    const json* found = Take(field, json::value_t::array, "[x, y, z]");
+    if (!found) return;
+    const json& value = *found;
     if (value.size() != 3) Fail(field, "expected [x, y, z]");
     out = {Number(value[0], field), Number(value[1], field), Number(value[2], field)};
 }
 
 void FieldReader::Read(const std::string& field, std::vector<int>& out) {
-    if (!Has(field)) return;
-    const json& value = Take(field, json::value_t::array, "an array of integers");
+    const json* found = Take(field, json::value_t::array, "an array of integers");
+    if (!found) return;
+    const json& value = *found;
     out.clear();
+    out.reserve(value.size());
     for (const auto& item : value) {
         if (!item.is_number_integer()) Fail(field, "expected an array of integers");
         out.push_back(item.get<int>());
@@ -99,16 +123,20 @@ void FieldReader::Read(const std::string& field, std::vector<int>& out) {
 }
 
 void FieldReader::Read(const std::string& field, std::vector<float>& out) {
-    if (!Has(field)) return;
-    const json& value = Take(field, json::value_t::array, "an array of numbers");
+    const json* found = Take(field, json::value_t::array, "an array of numbers");
+    if (!found) return;
+    const json& value = *found;
     out.clear();
+    out.reserve(value.size());
     for (const auto& item : value) out.push_back(Number(item, field));
 }
 
 void FieldReader::Read(const std::string& field, std::vector<std::string>& out) {
-    if (!Has(field)) return;
-    const json& value = Take(field, json::value_t::array, "an array of strings");
+    const json* found = Take(field, json::value_t::array, "an array of strings");
+    if (!found) return;
+    const json& value = *found;
     out.clear();
+    out.reserve(value.size());
     for (const auto& item : value) {
         if (!item.is_string()) Fail(field, "expected an array of strings");
         out.push_back(item.get<std::string>());
@@ -154,8 +182,9 @@ void FieldReader::DeferRef(const std::string& field, const std::string& path,
 }
 
 void FieldReader::Records(const std::string& field, const std::function<void(FieldReader&)>& each) {
-    if (!Has(field)) return;
-    const json& records = Take(field, json::value_t::array, "an array of records");
+    const json* found = Take(field, json::value_t::array, "an array of records");
+    if (!found) return;
+    const json& records = *found;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string context = (context_.empty() ? field : context_ + "." + field) + "[" +
                                     std::to_string(i) + "]";
@@ -192,8 +221,10 @@ void FieldReader::Handlers(const std::string& field,
 
 void FieldReader::RejectUnread(const std::set<std::string>& alsoAllowed) const {
     if (!node_.is_object() || wholeRead_) return;
-    for (const auto& [key, value] : node_.items())
-        if (!read_.contains(key) && !alsoAllowed.contains(key)) Fail(key, "unknown field");
+    for (auto field = node_.begin(); field != node_.end(); ++field) {
+        const bool read = std::find(read_.begin(), read_.end(), &*field) != read_.end();
+        if (!read && !alsoAllowed.contains(field.key())) Fail(field.key(), "unknown field");
+    }
 }
 
 std::shared_ptr<const void> FieldReader::Kept(const std::type_info& type) const {

@@ -119,8 +119,13 @@ public:
     const nlohmann::json& Raw(const std::string& field);
 
 private:
-    const nlohmann::json& Take(const std::string& field, nlohmann::json::value_t type,
+    // The field's value, noted as read; nullptr when the node has no such field.
+    const nlohmann::json* Found(const std::string& field);
+    // Found, refused unless of the type.
+    const nlohmann::json* Take(const std::string& field, nlohmann::json::value_t type,
                                const char* typeName);
+    const nlohmann::json& Typed(const nlohmann::json& value, const std::string& field,
+                                nlohmann::json::value_t type, const char* typeName) const;
     std::string Text(const std::string& field);
     std::string PathAt(const std::string& field);
     std::vector<std::string> PathsAt(const std::string& field);
@@ -139,7 +144,8 @@ private:
     const nlohmann::json& node_;
     GameObject& object_;
     std::string context_;
-    std::set<std::string> read_;
+    // The values of the node's fields read so far (a node has a handful).
+    std::vector<const nlohmann::json*> read_;
     // Set when the node's data came whole from an earlier build, which read every field.
     bool wholeRead_ = false;
 };
