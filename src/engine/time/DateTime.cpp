@@ -196,7 +196,9 @@ int DateTime::Second() const {
 std::string DateTime::Format(std::string_view pattern, Culture culture) const {
     const CultureInfo& info = InfoFor(culture);
     // The calendar date costs divisions a clock pattern (the list's "HH/mm/ss") never needs.
-    const bool datePattern = pattern.find_first_of("dMy") != std::string_view::npos;
+    const bool datePattern = std::any_of(pattern.begin(), pattern.end(), [](char c) {
+        return c == 'd' || c == 'M' || c == 'y';
+    });
     const CalendarDate date = datePattern ? TicksToDate(ticks_) : CalendarDate{};
     const int hour = Hour();
     std::string out;
