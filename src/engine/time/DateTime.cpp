@@ -195,10 +195,16 @@ int DateTime::Second() const {
 
 std::string DateTime::Format(std::string_view pattern, Culture culture) const {
     const CultureInfo& info = InfoFor(culture);
-    const CalendarDate date = TicksToDate(ticks_);
+    // The calendar date costs divisions a clock pattern (the list's "HH/mm/ss") never needs.
+    const bool datePattern = std::any_of(pattern.begin(), pattern.end(), [](char c) {
+        return c == 'd' || c == 'M' || c == 'y';
+    });
+    const CalendarDate date = datePattern ? TicksToDate(ticks_) : CalendarDate{};
     const int hour = Hour();
     std::string out;
-    out.reserve(pattern.size() + 8);
+    // Room for the pattern's own length: a clock's text then stays within the string's own
+    // buffer, where more room would take it to the heap.
+    out.reserve(pattern.size());
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];

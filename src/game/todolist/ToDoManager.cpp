@@ -49,6 +49,15 @@ void SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// Writes "x" and the count over the label's text, in place: this runs after every finished
+// action.
+void WriteMaskCount(Label& label, int count) {
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, count).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    label.text.assign("x").append(digits, length);
+}
+
 // Puts a picture on an image the layout may leave out.
 void ShowPicture(Image* image, const std::string& picture) {
     if (image) image->picture = picture;
@@ -151,7 +160,7 @@ void ToDoManager::RunIdlePasses(int passes) {
 
 void ToDoManager::ShowMask(bool wearing) {
     anatolianStats->isGlovesNMaskOn = wearing;
-    if (maskCount) maskCount->text = "x" + std::to_string(anatolianStats->MasknGloves);
+    if (maskCount) WriteMaskCount(*maskCount, anatolianStats->MasknGloves);
     ShowPicture(maskrnot, wearing ? maskPositive : maskNegative);
     SetShown(mask, wearing);
 }

@@ -39,12 +39,14 @@ void ToDoManager::CancelingNotifications(Notifications& service) {
 
 void ToDoManager::CreateNotification() {
     const bool turkish = StableButtons::language == 1;
-    Notification = NotificationContent{};
+    // Every member is set, so the content is rewritten in place rather than made anew: this
+    // runs at every edit of the list, and its texts keep their buffers.
     Notification.title = turkish ? "Eylemler Bitti" : "Actions are done";
     Notification.text = turkish ? "Yapacak bir şey kalmadı" : "Nothing left to do";
     Notification.smallIcon = "smallicon";
     Notification.largeIcon = "largeicon";
-    if (!List().empty() && List().back()) Notification.fireTime = List().back()->finishTime;
+    Notification.fireTime =
+        !List().empty() && List().back() ? List().back()->finishTime : NotificationContent{}.fireTime;
     Notification.autoCancel = true;
 }
 
