@@ -86,7 +86,7 @@ void ToDoManager::WriteLog(std::string_view line) const {
 void ToDoManager::Start() {
     PreferenceStore& preferences = Engine().Platform().preferences;
     // A save that fails tells the player on this screen; the game plays on.
-    SaveQueue::Of(Engine())->OnFailure(
+    Queue().OnFailure(
         [this](const FileError& error) { SaveFailureNotice::Show(textManager, error); });
     // A save that cannot be read is kept aside and a new game begins, as if none were under way.
     // A preference file that could not be read hides whether a game is under way; the save
@@ -181,18 +181,18 @@ void ToDoManager::ShowInLanguage() {
 }
 
 void ToDoManager::OnDestroy() {
-    SaveQueue::Of(Engine())->OnFailure({});
+    Queue().OnFailure({});
 }
 
 // Nothing can be shown any more, so a failure is only logged; one more try may still find room.
 void ToDoManager::OnApplicationQuit() {
-    const auto queue = SaveQueue::Of(Engine());
-    queue->OnFailure({});
+    SaveQueue& queue = Queue();
+    queue.OnFailure({});
     Save();
-    if (queue->WriteNow(Engine().Platform())) return;
+    if (queue.WriteNow(Engine().Platform())) return;
     WriteLog("the save on quit failed; trying once more");
     Save();
-    queue->WriteNow(Engine().Platform());
+    queue.WriteNow(Engine().Platform());
 }
 
 void ToDoManager::OnApplicationPause() { Save(); }

@@ -14,6 +14,8 @@
 
 namespace tevik {
 
+class SaveQueue;
+
 class ActionDisplayers;
 class ActionNames;
 class Animator;
@@ -200,6 +202,10 @@ public:
     void CreateNotification();
 
 private:
+    // The runtime's save queue, looked up once: the runtime keeps each asset for its whole life,
+    // and every edit of the list saves.
+    SaveQueue& Queue();
+    std::shared_ptr<SaveQueue> saveQueue_;
     // Set by a catch-up that applied actions; the save after it keeps the loaded save.
     bool keepLoadedSaveAtNextSave_ = false;
 

@@ -38,10 +38,15 @@ constexpr std::array timesLoadedAfterList{adWatchFile, specialAdFile, specialAct
 
 // Captures the list, the five timestamps and the character's entries at once; the files reach
 // the disk at the end of the frame, or at once on quit or when the app leaves the foreground.
+SaveQueue& ToDoManager::Queue() {
+    if (!saveQueue_) saveQueue_ = SaveQueue::Of(Engine());
+    return *saveQueue_;
+}
+
 void ToDoManager::Save() {
     const bool keepsLoadedSave = std::exchange(keepLoadedSaveAtNextSave_, false);
-    const auto queue = SaveQueue::Of(Engine());
-    if (queue->KeepsSaves()) queue->Submit(Engine(), CaptureSave(keepsLoadedSave));
+    SaveQueue& queue = Queue();
+    if (queue.KeepsSaves()) queue.Submit(Engine(), CaptureSave(keepsLoadedSave));
     // The date costs more than the rest of a save that is not captured.
     if (Engine().Platform().log.Keeps()) WriteLog("saved" + lastEventTime.ToString(SystemCulture()));
 }
@@ -66,7 +71,7 @@ SaveCapture ToDoManager::CaptureSave(bool keepsLoadedSave) const {
 // character keep theirs, and the error passes on.
 void ToDoManager::Load() {
     // A save of this frame not yet on disk is what the load has to find.
-    SaveQueue::Of(Engine())->WriteNow(Engine().Platform());
+    Queue().WriteNow(Engine().Platform());
     const DataFolder& folder = Engine().Platform().dataFolder;
     doList->actions = std::make_shared<ActionList>();
     lastEventTime = Serializer::Load<DateTime>(folder, lastEventFile.name);
