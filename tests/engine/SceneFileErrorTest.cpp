@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneError.h"
+#include "support/CaseName.h"
 #include "support/SceneFiles.h"
 #include "support/TestServices.h"
 
@@ -62,11 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"object without a name", R"({"objects": [{"rect": [0, 0, 1, 1]}]})",
                     {"name"}},
         BrokenScene{"not JSON", R"({"objects": [)", {"not valid JSON"}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    CaseName{});
 
 } // namespace
 } // namespace tevik

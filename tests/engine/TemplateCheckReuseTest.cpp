@@ -3,6 +3,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/SceneError.h"
+#include "support/CaseName.h"
 #include "support/SceneFiles.h"
 #include "support/TestServices.h"
 
@@ -105,11 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {kTallyTemplate, true, true,
                    R"({"objects": [{"name": "N", "components": [{"type": "NoteUser", "tally": "shared"}]}]})"},
                   "two different types"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    CaseName{});
 
 } // namespace
 } // namespace tevik
