@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneFile.h"
+#include "game/components/Condition.h"
 
 #include <array>
 #include <cstdint>
@@ -294,6 +295,8 @@ public:
     // Moods and states; the key "Death" with an end code fills the end screen's title.
     void StateTexts(std::string_view stateName, std::string_view joe);
     void AddictionTexts(std::string_view addiction, std::string_view joe);
+    // The same for a condition named by its value, as the rules name theirs.
+    void ConditionTexts(Condition condition, std::string_view joe);
     void Brain100InfoTexts();
     void Brain70InfoTexts();
     void Brain50InfoTexts();
@@ -450,6 +453,8 @@ private:
     // The outcome `joe` of the action's result row, and that row; nullptr when there is none.
     const ResultOutcome* FindResult(std::string_view action, std::string_view joe,
                                     const ResultRow*& row);
+    // The row of a condition, found by its text key once.
+    static const ConditionRow& RowOf(Condition condition);
     // The row of `key` in a condition table, or nullptr.
     static const ConditionRow* FindRow(const std::vector<ConditionRow>& table,
                                        std::string_view key);

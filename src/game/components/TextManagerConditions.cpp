@@ -1,6 +1,8 @@
 #include "game/components/SameKey.h"
 #include "game/components/TextManager.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -132,11 +134,63 @@ void TextManager::AddictionTexts(std::string_view addiction, std::string_view jo
     ApplyCondition(AddictionTable(), addiction, joe);
 }
 
+// Flattened as ApplyCondition is.
+[[gnu::flatten]] void TextManager::ConditionTexts(Condition condition, std::string_view joe) {
+    ApplyOutcome(RowOf(condition), OutcomeOf(joe));
+}
+
 std::optional<std::string_view> TextManager::LineOf(const InfoLine& line) const {
     if (line.text.tr) return Pick(line.text);
     if (line.drawn.tr) return Draw(Pick(line.drawn), "TextManager.ApplyCondition");
     if (line.fixedTr) return Pick(line.fixedTr, line.fixedEn);
     return std::nullopt;
+}
+
+const TextManager::ConditionRow& TextManager::RowOf(Condition condition) {
+    using Table = const std::vector<ConditionRow>& (*)();
+    struct Named {
+        Table table;
+        std::string_view key;
+    };
+    // In the order of the values of Condition.
+    static constexpr std::array<Named, kConditionCount> names{{
+        {&ThirstTable, "Thirst"},
+        {&AcheTable, "Rib"},
+        {&AcheTable, "Belly"},
+        {&OrganTable, "Heart"},
+        {&OrganTable, "Liver"},
+        {&OrganTable, "Stomach"},
+        {&OrganTable, "Kidney"},
+        {&OrganTable, "Lung"},
+        {&StateTable, "Happyness"},
+        {&StateTable, "Boredom"},
+        {&StateTable, "Nervous"},
+        {&StateTable, "Depression"},
+        {&StateTable, "Anxiety"},
+        {&StateTable, "Borderline"},
+        {&StateTable, "Tiredness"},
+        {&StateTable, "Sleepiness"},
+        {&StateTable, "Insomnia"},
+        {&StateTable, "Confused"},
+        {&StateTable, "First Symptoms"},
+        {&StateTable, "Recovered"},
+        {&StateTable, "Knowledge"},
+        {&AddictionTable, "Smoking Addiction"},
+        {&AddictionTable, "Game Addiction"},
+        {&AddictionTable, "Television Addiction"},
+        {&AddictionTable, "Social Media Addiction"},
+        {&AddictionTable, "Reading Addiction"},
+        {&AddictionTable, "Watching Addiction"},
+        {&AddictionTable, "Chat Addiction"},
+        {&AddictionTable, "Music Addiction"},
+    }};
+    static const std::array<const ConditionRow*, kConditionCount> rows = [] {
+        std::array<const ConditionRow*, kConditionCount> found{};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            found[i] = FindRow(names[i].table(), names[i].key);
+        return found;
+    }();
+    return *rows[static_cast<std::size_t>(condition)];
 }
 
 const TextManager::ConditionRow* TextManager::FindRow(const std::vector<ConditionRow>& table,
