@@ -201,9 +201,10 @@ const TextManager::ConditionRow* TextManager::FindRow(const std::vector<Conditio
 }
 
 TextManager::Outcome TextManager::OutcomeOf(std::string_view joe) {
-    if (SameKey(joe, kInfoPopUp)) return Outcome::popUp;
-    if (SameKey(joe, kShowOnInfoPage)) return Outcome::show;
+    // Nearly every call of the rules is a removal, so that key is tried first.
     if (SameKey(joe, kHideOnInfoPage)) return Outcome::hide;
+    if (SameKey(joe, kShowOnInfoPage)) return Outcome::show;
+    if (SameKey(joe, kInfoPopUp)) return Outcome::popUp;
     return Outcome::none;
 }
 
