@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneFile.h"
+#include "game/components/Condition.h"
 
 #include <array>
 #include <cstdint>
@@ -294,6 +295,8 @@ public:
     // Moods and states; the key "Death" with an end code fills the end screen's title.
     void StateTexts(std::string_view stateName, std::string_view joe);
     void AddictionTexts(std::string_view addiction, std::string_view joe);
+    // The same for a condition named by its value, as the rules name theirs.
+    void ConditionTexts(Condition condition, std::string_view joe);
     void Brain100InfoTexts();
     void Brain70InfoTexts();
     void Brain50InfoTexts();
@@ -418,19 +421,6 @@ private:
     };
     // What an outcome key asks of a condition row.
     enum class Outcome : unsigned char { popUp, show, hide, none };
-    // A condition call seen during an idle run: the key and outcome texts it came with (which
-    // do not change during the run), the row the key names, and whether the row's line is known
-    // to be off the info page.
-    struct RunCondition {
-        const std::vector<ConditionRow>* table = nullptr;
-        std::string_view key;
-        std::string_view joe;
-        const ConditionRow* row = nullptr;
-        Outcome outcome = Outcome::none;
-        bool lineAbsent = false;
-        // The line last looked for, when the row's line is not drawn.
-        std::string_view absentLine;
-    };
     // The last action result an idle run looked up, by the texts' addresses.
     struct RunResult {
         std::string_view action;
@@ -438,16 +428,12 @@ private:
         const ResultRow* row = nullptr;
         const ResultOutcome* outcome = nullptr;
     };
-    // What an idle run keeps: the end screen's notes, the last result looked up and the
-    // condition calls it has seen, in a few slots found from the texts' addresses (a clash
-    // only costs a search).
+    // What an idle run keeps: the end screen's notes and the last result looked up. Condition
+    // lines off the page are remembered in and out of a run alike (HideConditionLine).
     struct IdleRunState {
         bool on = false;
         EndScreenNotes endScreen;
         RunResult lastResult;
-        std::array<RunCondition, 64> conditions{};
-        // One bit for each slot of `conditions` whose line is known to be off the page.
-        std::uint64_t absentSlots = 0;
     };
 
     // The member of a pair for the given language.
@@ -462,27 +448,19 @@ private:
     // Starts an idle run, and ends it writing what it noted for the end screen.
     void BeginIdleRun();
     void EndIdleRun();
-    // Forgets that the idle run knew this line to be off the page.
-    void LineWritten(std::string_view line);
     // Clears the first slot showing the line; false when none does.
     bool ClearInfoLine(std::string_view infoString);
     // The outcome `joe` of the action's result row, and that row; nullptr when there is none.
     const ResultOutcome* FindResult(std::string_view action, std::string_view joe,
                                     const ResultRow*& row);
+    // The row of a condition, found by its text key once.
+    static const ConditionRow& RowOf(Condition condition);
     // The row of `key` in a condition table, or nullptr.
     static const ConditionRow* FindRow(const std::vector<ConditionRow>& table,
                                        std::string_view key);
     static Outcome OutcomeOf(std::string_view joe);
     // Does what the outcome asks of the row.
     void ApplyOutcome(const ConditionRow& row, Outcome outcome);
-    // The same during an idle run, where the row of a call is found once, and a line known to be
-    // off the page is not looked for again (its wording is still drawn).
-    void ApplyInIdleRun(const std::vector<ConditionRow>& table, std::string_view key,
-                        std::string_view joe);
-    // True when `text` is a line that `line` can give in the language of this moment.
-    bool CanRead(const InfoLine& line, std::string_view text) const;
-    // True when some info-page slot shows a line that `line` can give.
-    bool OnPage(const InfoLine& line);
     // Fills every holder of the brain panel at one depth of research.
     void WriteBrain(TextPair BrainRow::*depth);
     // The depth and language the brain panel's holders were last filled in. The rules bring the

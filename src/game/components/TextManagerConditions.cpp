@@ -1,9 +1,8 @@
-#include "engine/scene/Label.h"
 #include "game/components/SameKey.h"
 #include "game/components/TextManager.h"
 
-#include <bit>
-#include <cstdint>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -135,6 +134,11 @@ void TextManager::AddictionTexts(std::string_view addiction, std::string_view jo
     ApplyCondition(AddictionTable(), addiction, joe);
 }
 
+// Flattened as ApplyCondition is.
+[[gnu::flatten]] void TextManager::ConditionTexts(Condition condition, std::string_view joe) {
+    ApplyOutcome(RowOf(condition), OutcomeOf(joe));
+}
+
 std::optional<std::string_view> TextManager::LineOf(const InfoLine& line) const {
     if (line.text.tr) return Pick(line.text);
     if (line.drawn.tr) return Draw(Pick(line.drawn), "TextManager.ApplyCondition");
@@ -142,16 +146,52 @@ std::optional<std::string_view> TextManager::LineOf(const InfoLine& line) const 
     return std::nullopt;
 }
 
-namespace {
-
-// The slot of an idle run's call memory for a key and an outcome text, from their addresses.
-std::size_t CallSlot(std::string_view key, std::string_view joe, std::size_t slots) {
-    const auto mixed = (reinterpret_cast<std::uintptr_t>(key.data()) * 0x9E3779B97F4A7C15u) ^
-                       reinterpret_cast<std::uintptr_t>(joe.data());
-    return static_cast<std::size_t>((mixed >> 7) % slots);
+const TextManager::ConditionRow& TextManager::RowOf(Condition condition) {
+    using Table = const std::vector<ConditionRow>& (*)();
+    struct Named {
+        Table table;
+        std::string_view key;
+    };
+    // In the order of the values of Condition.
+    static constexpr std::array<Named, kConditionCount> names{{
+        {&ThirstTable, "Thirst"},
+        {&AcheTable, "Rib"},
+        {&AcheTable, "Belly"},
+        {&OrganTable, "Heart"},
+        {&OrganTable, "Liver"},
+        {&OrganTable, "Stomach"},
+        {&OrganTable, "Kidney"},
+        {&OrganTable, "Lung"},
+        {&StateTable, "Happyness"},
+        {&StateTable, "Boredom"},
+        {&StateTable, "Nervous"},
+        {&StateTable, "Depression"},
+        {&StateTable, "Anxiety"},
+        {&StateTable, "Borderline"},
+        {&StateTable, "Tiredness"},
+        {&StateTable, "Sleepiness"},
+        {&StateTable, "Insomnia"},
+        {&StateTable, "Confused"},
+        {&StateTable, "First Symptoms"},
+        {&StateTable, "Recovered"},
+        {&StateTable, "Knowledge"},
+        {&AddictionTable, "Smoking Addiction"},
+        {&AddictionTable, "Game Addiction"},
+        {&AddictionTable, "Television Addiction"},
+        {&AddictionTable, "Social Media Addiction"},
+        {&AddictionTable, "Reading Addiction"},
+        {&AddictionTable, "Watching Addiction"},
+        {&AddictionTable, "Chat Addiction"},
+        {&AddictionTable, "Music Addiction"},
+    }};
+    static const std::array<const ConditionRow*, kConditionCount> rows = [] {
+        std::array<const ConditionRow*, kConditionCount> found{};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            found[i] = FindRow(names[i].table(), names[i].key);
+        return found;
+    }();
+    return *rows[static_cast<std::size_t>(condition)];
 }
-
-} // namespace
 
 const TextManager::ConditionRow* TextManager::FindRow(const std::vector<ConditionRow>& table,
                                                       std::string_view key) {
@@ -161,9 +201,10 @@ const TextManager::ConditionRow* TextManager::FindRow(const std::vector<Conditio
 }
 
 TextManager::Outcome TextManager::OutcomeOf(std::string_view joe) {
-    if (SameKey(joe, kInfoPopUp)) return Outcome::popUp;
-    if (SameKey(joe, kShowOnInfoPage)) return Outcome::show;
+    // Nearly every call of the rules is a removal, so that key is tried first.
     if (SameKey(joe, kHideOnInfoPage)) return Outcome::hide;
+    if (SameKey(joe, kShowOnInfoPage)) return Outcome::show;
+    if (SameKey(joe, kInfoPopUp)) return Outcome::popUp;
     return Outcome::none;
 }
 
@@ -171,7 +212,6 @@ TextManager::Outcome TextManager::OutcomeOf(std::string_view joe) {
 // the work once a run has seen them.
 [[gnu::flatten]] void TextManager::ApplyCondition(const std::vector<ConditionRow>& table,
                                                   std::string_view key, std::string_view joe) {
-    if (idleRun.on) return ApplyInIdleRun(table, key, joe);
     if (const ConditionRow* row = FindRow(table, key)) ApplyOutcome(*row, OutcomeOf(joe));
 }
 
@@ -188,54 +228,6 @@ void TextManager::ApplyOutcome(const ConditionRow& row, Outcome outcome) {
         break;
     case Outcome::none:
         break;
-    }
-}
-
-void TextManager::ApplyInIdleRun(const std::vector<ConditionRow>& table, std::string_view key,
-                                 std::string_view joe) {
-    const std::size_t slot = CallSlot(key, joe, idleRun.conditions.size());
-    RunCondition& seen = idleRun.conditions[slot];
-    if (seen.table != &table || seen.key.data() != key.data() || seen.key.size() != key.size() ||
-        seen.joe.data() != joe.data() || seen.joe.size() != joe.size()) {
-        seen = RunCondition{&table, key, joe, FindRow(table, key), OutcomeOf(joe), false, {}};
-        idleRun.absentSlots &= ~(std::uint64_t{1} << slot);
-    }
-    if (!seen.row) return;
-    if (seen.outcome != Outcome::hide) return ApplyOutcome(*seen.row, seen.outcome);
-    const InfoLine& hidden = seen.row->hide;
-    if (seen.lineAbsent && !hidden.drawn.tr) return;
-    // A drawn wording is drawn first, as outside a run, so the draws stay the same.
-    const auto line = LineOf(hidden);
-    if (!line || seen.lineAbsent) return;
-    // A line shown twice is still on the page after one removal: only a miss is remembered.
-    if (ClearInfoLine(*line) || OnPage(hidden)) return;
-    seen.lineAbsent = true;
-    seen.absentLine = *line;
-    idleRun.absentSlots |= std::uint64_t{1} << slot;
-}
-
-bool TextManager::CanRead(const InfoLine& line, std::string_view text) const {
-    if (!line.drawn.tr) return LineOf(line) == text;
-    for (const std::string& wording : Pick(line.drawn))
-        if (wording == text) return true;
-    return false;
-}
-
-bool TextManager::OnPage(const InfoLine& line) {
-    for (const Label* slot : SlotLabels())
-        if (slot && CanRead(line, slot->text)) return true;
-    return false;
-}
-
-void TextManager::LineWritten(std::string_view line) {
-    for (std::uint64_t slots = idleRun.absentSlots; slots != 0; slots &= slots - 1) {
-        const int slot = std::countr_zero(slots);
-        RunCondition& seen = idleRun.conditions[static_cast<std::size_t>(slot)];
-        const bool mayBeThisLine =
-            seen.row->hide.drawn.tr ? CanRead(seen.row->hide, line) : seen.absentLine == line;
-        if (!mayBeThisLine) continue;
-        seen.lineAbsent = false;
-        idleRun.absentSlots &= ~(std::uint64_t{1} << slot);
     }
 }
 

@@ -179,7 +179,6 @@ void TextManager::ShowOnInfo(std::string_view infoString) {
         if (line && line->text.empty()) {
             line->text = infoString;
             PageChanged();
-            if (idleRun.on) LineWritten(infoString);
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneFile.h"
+#include "game/components/Condition.h"
 #include "game/simulation/ActionSigns.h"
 
 #include <nlohmann/json.hpp>
@@ -261,9 +262,9 @@ public:
 private:
     struct Pastime;
     struct StockGood;
-    // One of the five organs: its health, maximum, critical flag, text key and pop-up flag.
+    // One of the five organs: its health, maximum, critical flag, condition and pop-up flag.
     struct Organ {
-        std::string_view key;
+        Condition condition;
         int NewAnatolianStats::*health;
         int NewAnatolianStats::*maximum;
         bool NewAnatolianStats::*critical;

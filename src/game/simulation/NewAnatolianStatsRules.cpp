@@ -75,16 +75,16 @@ constexpr std::array<ActivityAddiction, 5> kActivityAddictions{{
 // The five organs in the order the rules visit them.
 std::span<const NewAnatolianStats::Organ> NewAnatolianStats::Organs() {
     static constexpr std::array<Organ, 5> organs{{
-        {"Heart", &S::heartHealth, &S::heartHealthMax, &S::heartCritHealth,
+        {Condition::heart, &S::heartHealth, &S::heartHealthMax, &S::heartCritHealth,
          &S::critHeartPop_UpShown, true},
-        {"Liver", &S::liverHealth, &S::liverHealthMax, &S::liverCritHealth,
+        {Condition::liver, &S::liverHealth, &S::liverHealthMax, &S::liverCritHealth,
          &S::critLiverPop_UpShown, false},
-        {"Stomach", &S::stomachHealth, &S::stomachHealthMax, &S::stomachCritHealth,
+        {Condition::stomach, &S::stomachHealth, &S::stomachHealthMax, &S::stomachCritHealth,
          &S::critStomachPop_UpShown, false},
-        {"Kidney", &S::kidneyHealth, &S::kidneyHealthMax, &S::kidneyCritHealth,
+        {Condition::kidney, &S::kidneyHealth, &S::kidneyHealthMax, &S::kidneyCritHealth,
          &S::critKidneyPop_UpShown, false},
-        {"Lung", &S::lungHealth, &S::lungHealthMax, &S::lungCritHealth, &S::critLungPop_UpShown,
-         false},
+        {Condition::lung, &S::lungHealth, &S::lungHealthMax, &S::lungCritHealth,
+         &S::critLungPop_UpShown, false},
     }};
     return organs;
 }
@@ -321,13 +321,13 @@ void NewAnatolianStats::AdvanceAddictions() {
     if (chattingCount >= 20) {
         chattingAddiction = true;
         if (!chatInfoShown) {
-            textManager->AddictionTexts("Chat Addiction", showInfo);
+            textManager->ConditionTexts(Condition::chatAddiction, showInfo);
             chatInfoShown = true;
         }
     } else {
         chattingAddiction = false;
         chatInfoShown = false;
-        textManager->AddictionTexts("Chat Addiction", hideInfo);
+        textManager->ConditionTexts(Condition::chatAddiction, hideInfo);
     }
     chattingAddiction2 = chattingCount > 49;
 

@@ -17,19 +17,19 @@ using S = NewAnatolianStats;
 struct AddictionLine {
     int S::*counter;
     int limit;
-    std::string_view key;
+    Condition condition;
     bool S::*shown;
 };
 
 // The chat row shares its limit and flag with the step's own chat rule, so the two agree.
 constexpr std::array<AddictionLine, 7> kAddictionLines{{
-    {&S::playinGamesCount, 20, "Game Addiction", &S::playingInfoShown},
-    {&S::televisionCount, 20, "Television Addiction", &S::televisionInfoShown},
-    {&S::socialMediaCount, 20, "Social Media Addiction", &S::socialMediaInfoShown},
-    {&S::readingCount, 20, "Reading Addiction", &S::readingInfoShown},
-    {&S::moviesCount, 40, "Watching Addiction", &S::watchingInfoShown},
-    {&S::chattingCount, 20, "Chat Addiction", &S::chatInfoShown},
-    {&S::musicCount, 50, "Music Addiction", &S::musicInfoShown},
+    {&S::playinGamesCount, 20, Condition::gameAddiction, &S::playingInfoShown},
+    {&S::televisionCount, 20, Condition::televisionAddiction, &S::televisionInfoShown},
+    {&S::socialMediaCount, 20, Condition::socialMediaAddiction, &S::socialMediaInfoShown},
+    {&S::readingCount, 20, Condition::readingAddiction, &S::readingInfoShown},
+    {&S::moviesCount, 40, Condition::watchingAddiction, &S::watchingInfoShown},
+    {&S::chattingCount, 20, Condition::chatAddiction, &S::chatInfoShown},
+    {&S::musicCount, 50, Condition::musicAddiction, &S::musicInfoShown},
 }};
 
 // Steps without a cigarette after which a smoker has quit.
@@ -55,27 +55,27 @@ void NewAnatolianStats::ReportBody() {
     if (thirst <= 10) {
         thirstPop_UpShown = false;
         thirstInfoShown = false;
-        textManager->ThirstTexts(hideInfo);
+        textManager->ConditionTexts(Condition::thirst, hideInfo);
     } else if (!thirstPop_UpShown) {
-        textManager->ThirstTexts(infoPopUp);
-        textManager->ThirstTexts(showInfo);
+        textManager->ConditionTexts(Condition::thirst, infoPopUp);
+        textManager->ConditionTexts(Condition::thirst, showInfo);
         thirstPop_UpShown = true;
         thirstInfoShown = true;
     }
 
     if (heartHealth >= 100 && lungHealth >= 100) {
         ribAcheInfoShown = false;
-        textManager->AcheTexts("Rib", hideInfo);
+        textManager->ConditionTexts(Condition::ribAche, hideInfo);
     } else if (!ribAcheInfoShown) {
-        textManager->AcheTexts("Rib", showInfo);
+        textManager->ConditionTexts(Condition::ribAche, showInfo);
         ribAcheInfoShown = true;
     }
 
     if (stomachHealth >= 100 && kidneyHealth >= 100 && liverHealth >= 100) {
         tummyAcheInfoShown = false;
-        textManager->AcheTexts("Belly", hideInfo);
+        textManager->ConditionTexts(Condition::bellyAche, hideInfo);
     } else if (!tummyAcheInfoShown) {
-        textManager->AcheTexts("Belly", showInfo);
+        textManager->ConditionTexts(Condition::bellyAche, showInfo);
         tummyAcheInfoShown = true;
     }
 }
@@ -86,11 +86,11 @@ void NewAnatolianStats::ReportOrgans() {
         if (this->*organ.health >= 50) {
             this->*organ.popUpShown = false;
         } else if (!(this->*organ.popUpShown)) {
-            textManager->OrganTexts(organ.key, infoPopUp);
+            textManager->ConditionTexts(organ.condition, infoPopUp);
             this->*organ.popUpShown = true;
         }
         if (organ.repeatsWhileCritical && this->*organ.critical)
-            textManager->OrganTexts(organ.key, infoPopUp);
+            textManager->ConditionTexts(organ.condition, infoPopUp);
     }
 }
 
@@ -98,57 +98,57 @@ void NewAnatolianStats::ReportOrgans() {
 void NewAnatolianStats::ReportMood() {
     if (mentalHealth <= 100) {
         happyInfoShown = false;
-        textManager->StateTexts("Happyness", hideInfo);
+        textManager->ConditionTexts(Condition::happyness, hideInfo);
     } else if (!happyInfoShown) {
-        textManager->StateTexts("Happyness", showInfo);
+        textManager->ConditionTexts(Condition::happyness, showInfo);
         isHappy = true;
         happyInfoShown = true;
     }
 
     if (serotonin >= 40) {
         isBoredPop_UpShown = false;
-        textManager->StateTexts("Boredom", hideInfo);
+        textManager->ConditionTexts(Condition::boredom, hideInfo);
     } else if (!isBoredPop_UpShown) {
-        textManager->StateTexts("Boredom", infoPopUp);
-        textManager->StateTexts("Boredom", showInfo);
+        textManager->ConditionTexts(Condition::boredom, infoPopUp);
+        textManager->ConditionTexts(Condition::boredom, showInfo);
         isBored = true;
         isBoredPop_UpShown = true;
     }
 
     if (anxiety <= endorfin) {
         nervousInfoShown = false;
-        textManager->StateTexts("Nervous", hideInfo);
+        textManager->ConditionTexts(Condition::nervous, hideInfo);
     } else if (!nervousInfoShown) {
-        textManager->StateTexts("Nervous", showInfo);
+        textManager->ConditionTexts(Condition::nervous, showInfo);
         isNervous = true;
         nervousInfoShown = true;
     }
 
     if (anxiety >= 101) {
         if (!depressedInfoShown) {
-            textManager->StateTexts("Depression", showInfo);
+            textManager->ConditionTexts(Condition::depression, showInfo);
             depressedInfoShown = true;
             isDepressed = true;
         }
     } else if (!AboveShare(insomnia, insomniaMax, 0.33f)) {
         depressedInfoShown = false;
-        textManager->StateTexts("Depression", hideInfo);
+        textManager->ConditionTexts(Condition::depression, hideInfo);
     }
 
     // The relief below holds whenever the pop-up above opens, so the pop-up comes at every
     // evaluation of a terrified character and its line never stays.
     if (dopamin + endorfin >= 35 && anxiety >= 76 && !isTerrifiedPop_UpShown) {
-        textManager->StateTexts("Anxiety", infoPopUp);
-        textManager->StateTexts("Anxiety", showInfo);
+        textManager->ConditionTexts(Condition::anxiety, infoPopUp);
+        textManager->ConditionTexts(Condition::anxiety, showInfo);
         isTerrifiedPop_UpShown = true;
     }
     if (anxiety >= 40 || dopamin + endorfin + serotonin >= 80) {
         isTerrifiedPop_UpShown = false;
-        textManager->StateTexts("Anxiety", hideInfo);
+        textManager->ConditionTexts(Condition::anxiety, hideInfo);
     }
 
     if (borderlineNegativeCount + borderlinePositiveCount >= 40) {
-        if (!borderlineActivated) textManager->StateTexts("Borderline", showInfo);
+        if (!borderlineActivated) textManager->ConditionTexts(Condition::borderline, showInfo);
         borderlineActivated = true;
     }
 }
@@ -157,26 +157,26 @@ void NewAnatolianStats::ReportMood() {
 // difficulty answer, so the tutorial is not covered by them.
 void NewAnatolianStats::ReportRest() {
     if (BelowShare(energy, energyMax, 0.33f) && !isTiredPop_UpShown && StartedKeyExists()) {
-        textManager->StateTexts("Tiredness", infoPopUp);
+        textManager->ConditionTexts(Condition::tiredness, infoPopUp);
         isTiredPop_UpShown = true;
     }
 
     if (melatonin < 32) {
-        textManager->StateTexts("Sleepiness", hideInfo);
+        textManager->ConditionTexts(Condition::sleepiness, hideInfo);
         sleepyInfoShown = false;
         isSleepyPop_UpShown = false;
     } else if (melatonin <= 59) {
         if (!isSleepyPop_UpShown && StartedKeyExists()) {
-            textManager->StateTexts("Sleepiness", infoPopUp);
+            textManager->ConditionTexts(Condition::sleepiness, infoPopUp);
             isSleepyPop_UpShown = true;
         }
         if (!sleepyInfoShown) {
-            textManager->StateTexts("Sleepiness", showInfo);
+            textManager->ConditionTexts(Condition::sleepiness, showInfo);
             sleepyInfoShown = true;
         }
         // At exactly 32 the character is waking up: the line comes and goes at once.
         if (melatonin == 32) {
-            textManager->StateTexts("Sleepiness", hideInfo);
+            textManager->ConditionTexts(Condition::sleepiness, hideInfo);
             sleepyInfoShown = false;
             isSleepyPop_UpShown = false;
         }
@@ -184,17 +184,17 @@ void NewAnatolianStats::ReportRest() {
 
     if (AboveShare(insomnia, insomniaMax, 0.66f)) {
         if (!insomniaInfoShown) {
-            textManager->StateTexts("Insomnia", showInfo);
+            textManager->ConditionTexts(Condition::insomnia, showInfo);
             insomniaInfoShown = true;
         }
         if (!depressedInfoShown) {
-            textManager->StateTexts("Depression", showInfo);
+            textManager->ConditionTexts(Condition::depression, showInfo);
             depressedInfoShown = true;
         }
     } else if (anxiety <= 75) {
-        textManager->StateTexts("Insomnia", hideInfo);
+        textManager->ConditionTexts(Condition::insomnia, hideInfo);
         insomniaInfoShown = false;
-        textManager->StateTexts("Depression", hideInfo);
+        textManager->ConditionTexts(Condition::depression, hideInfo);
         depressedInfoShown = false;
     }
 }
@@ -203,18 +203,18 @@ void NewAnatolianStats::ReportRest() {
 void NewAnatolianStats::ReportHabits() {
     if (knowledgeResearch >= 10 && knowledgeSocialMedia >= 10 && knowledgeTelevision >= 10 &&
         !confusedInfoShown) {
-        textManager->StateTexts("Confused", showInfo);
+        textManager->ConditionTexts(Condition::confused, showInfo);
         confusedInfoShown = true;
     }
 
     // The smoking action removes this line itself, so its flag is never cleared here.
     if (nicotineNeed <= 0 || nicotineNeed >= kQuitSteps) {
         if (!cigaretteInfoShown) {
-            textManager->AddictionTexts("Smoking Addiction", showInfo);
+            textManager->ConditionTexts(Condition::smokingAddiction, showInfo);
             cigaretteInfoShown = true;
         }
         if (nicotineNeed == kQuitSteps && !nicotinePopUpShown) {
-            textManager->AddictionTexts("Smoking Addiction", infoPopUp);
+            textManager->ConditionTexts(Condition::smokingAddiction, infoPopUp);
             nicotinePopUpShown = true;
         }
     }
@@ -222,9 +222,9 @@ void NewAnatolianStats::ReportHabits() {
     for (const AddictionLine& line : kAddictionLines) {
         if (this->*line.counter < line.limit) {
             this->*line.shown = false;
-            textManager->AddictionTexts(line.key, hideInfo);
+            textManager->ConditionTexts(line.condition, hideInfo);
         } else if (!(this->*line.shown)) {
-            textManager->AddictionTexts(line.key, showInfo);
+            textManager->ConditionTexts(line.condition, showInfo);
             this->*line.shown = true;
         }
     }
@@ -233,8 +233,8 @@ void NewAnatolianStats::ReportHabits() {
 // The first symptoms, once for the whole game.
 void NewAnatolianStats::ReportSymptoms() {
     if (isInfected && infectionCount >= incubationPeriod && !firstSymptomsPop_UpShown) {
-        textManager->StateTexts("First Symptoms", showInfo);
-        textManager->StateTexts("First Symptoms", infoPopUp);
+        textManager->ConditionTexts(Condition::firstSymptoms, showInfo);
+        textManager->ConditionTexts(Condition::firstSymptoms, infoPopUp);
         firstSymptomsPop_UpShown = true;
     }
 }

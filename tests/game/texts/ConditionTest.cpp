@@ -81,6 +81,74 @@ TEST_F(ConditionTest, EveryAddictionLineIsShownAndRemoved) {
     }
 }
 
+TEST_F(ConditionTest, EachConditionValueDoesWhatItsTextKeyDoes) {
+    texts->popupLimit = 200;
+    using Call = std::function<void(const char*)>;
+    using ByName = void (TextManager::*)(std::string_view, std::string_view);
+    const auto named = [this](ByName family, const char* key) {
+        return Call([this, family, key](const char* joe) { (texts->*family)(key, joe); });
+    };
+    const std::pair<Condition, Call> cases[] = {
+        {Condition::thirst, [this](const char* joe) { texts->ThirstTexts(joe); }},
+        {Condition::ribAche, named(&TextManager::AcheTexts, "Rib")},
+        {Condition::bellyAche, named(&TextManager::AcheTexts, "Belly")},
+        {Condition::heart, named(&TextManager::OrganTexts, "Heart")},
+        {Condition::liver, named(&TextManager::OrganTexts, "Liver")},
+        {Condition::stomach, named(&TextManager::OrganTexts, "Stomach")},
+        {Condition::kidney, named(&TextManager::OrganTexts, "Kidney")},
+        {Condition::lung, named(&TextManager::OrganTexts, "Lung")},
+        {Condition::happyness, named(&TextManager::StateTexts, "Happyness")},
+        {Condition::boredom, named(&TextManager::StateTexts, "Boredom")},
+        {Condition::nervous, named(&TextManager::StateTexts, "Nervous")},
+        {Condition::depression, named(&TextManager::StateTexts, "Depression")},
+        {Condition::anxiety, named(&TextManager::StateTexts, "Anxiety")},
+        {Condition::borderline, named(&TextManager::StateTexts, "Borderline")},
+        {Condition::tiredness, named(&TextManager::StateTexts, "Tiredness")},
+        {Condition::sleepiness, named(&TextManager::StateTexts, "Sleepiness")},
+        {Condition::insomnia, named(&TextManager::StateTexts, "Insomnia")},
+        {Condition::confused, named(&TextManager::StateTexts, "Confused")},
+        {Condition::firstSymptoms, named(&TextManager::StateTexts, "First Symptoms")},
+        {Condition::recovered, named(&TextManager::StateTexts, "Recovered")},
+        {Condition::knowledge, named(&TextManager::StateTexts, "Knowledge")},
+        {Condition::smokingAddiction, named(&TextManager::AddictionTexts, "Smoking Addiction")},
+        {Condition::gameAddiction, named(&TextManager::AddictionTexts, "Game Addiction")},
+        {Condition::televisionAddiction,
+         named(&TextManager::AddictionTexts, "Television Addiction")},
+        {Condition::socialMediaAddiction,
+         named(&TextManager::AddictionTexts, "Social Media Addiction")},
+        {Condition::readingAddiction, named(&TextManager::AddictionTexts, "Reading Addiction")},
+        {Condition::watchingAddiction, named(&TextManager::AddictionTexts, "Watching Addiction")},
+        {Condition::chatAddiction, named(&TextManager::AddictionTexts, "Chat Addiction")},
+        {Condition::musicAddiction, named(&TextManager::AddictionTexts, "Music Addiction")},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kConditionCount));
+    // The page and the pop-ups opened after each outcome, from an empty page and the same draws.
+    const auto play = [this](const Call& call) {
+        for (const std::string& line : Lines())
+            texts->HideOnInfo(line);
+        services.random.Seed(7);
+        const std::size_t openBefore = OpenPopUps().size();
+        std::vector<std::string> seen;
+        for (const char* joe : {kShow, kShow, kHide, kPopUp, kHide, "Unknown"}) {
+            call(joe);
+            seen.push_back(joe);
+            for (const std::string& line : Lines())
+                seen.push_back(line);
+            const auto open = OpenPopUps();
+            for (std::size_t i = openBefore; i < open.size(); ++i)
+                seen.push_back(open[i]["text"].dump());
+        }
+        return seen;
+    };
+    for (const auto& [condition, byName] : cases) {
+        SCOPED_TRACE(static_cast<int>(condition));
+        const Call byValue = [this, condition](const char* joe) {
+            texts->ConditionTexts(condition, joe);
+        };
+        EXPECT_EQ(play(byValue), play(byName));
+    }
+}
+
 TEST_F(ConditionTest, BorderlineStaysOnceShown) {
     texts->StateTexts("Borderline", kShow);
     texts->StateTexts("Borderline", kHide);
