@@ -53,6 +53,16 @@ bool Press(Runtime& engine, const std::string& path) {
     return object && engine.Click(*object);
 }
 
+// When several endings hold at once, the one the end screen shows wins: the rules test them
+// in the order recovery, illness, quarantine, organs, and the last text written stays.
+std::string EndingName(const NewAnatolianStats& s) {
+    if (!s.isEnded) return "running";
+    if (s.OrganFailed()) return "organ failure";
+    if (s.QuarantineOver()) return "quarantine over";
+    if (s.isDead) return "illness";
+    return s.isRecovered ? "recovered" : "ended";
+}
+
 } // namespace
 
 const std::vector<std::string>& DefaultSimulationFields() {
@@ -71,16 +81,6 @@ const std::vector<std::string>& PlottedSimulationFields() {
         "energy",        "energyMax",        "hunger",         "hungerMax",
         "biologicHealth", "mentalHealth",    "money"};
     return fields;
-}
-
-// When several endings hold at once, the one the end screen shows wins: the rules test them
-// in the order recovery, illness, quarantine, organs, and the last text written stays.
-std::string EndingName(const NewAnatolianStats& s) {
-    if (!s.isEnded) return "running";
-    if (s.OrganFailed()) return "organ failure";
-    if (s.QuarantineOver()) return "quarantine over";
-    if (s.isDead) return "illness";
-    return s.isRecovered ? "recovered" : "ended";
 }
 
 // The services of one game, all in memory, and the game over them.

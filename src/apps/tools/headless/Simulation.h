@@ -65,7 +65,4 @@ private:
     std::unique_ptr<Game> game_;
 };
 
-// "quarantine over", "recovered", "illness", "organ failure" from the character's end flags.
-std::string EndingName(bool ended, bool recovered, bool dead, bool organFailed, int steps);
-
 } // namespace tevik
