@@ -487,8 +487,8 @@ private:
     // The info page is this component's own: its slots are written only by ShowOnInfo and
     // cleared only by HideOnInfo. Most removals the rules ask for find nothing, and they ask for
     // the same ones at every step, so a line found off the page is remembered as off it until
-    // the page changes: a line written, or other slots given. A removal never puts a line on
-    // the page, so it changes nothing remembered.
+    // that line is written, or other slots are given. A removal never puts a line on the page,
+    // so it changes nothing remembered.
     struct LineOffPage {
         // Where the text was read from, to find it again; its words are checked as well.
         const char* source = nullptr;
@@ -501,6 +501,8 @@ private:
     LineOffPage& OffPageEntry(std::string_view line);
     // Forgets every line known to be off the page.
     void PageChanged();
+    // Forgets that this line was known to be off the page.
+    void LineWrittenOnPage(std::string_view line);
     // Lines known to be off the page, found from their texts' addresses (a clash only costs a
     // search).
     static constexpr int kLinesOffPageBits = 6;

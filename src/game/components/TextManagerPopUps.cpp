@@ -178,7 +178,7 @@ void TextManager::ShowOnInfo(std::string_view infoString) {
     for (Label* line : SlotLabels()) {
         if (line && line->text.empty()) {
             line->text = infoString;
-            PageChanged();
+            LineWrittenOnPage(infoString);
             return;
         }
     }
@@ -190,6 +190,13 @@ void TextManager::HideOnInfo(std::string_view infoString) {
 
 void TextManager::PageChanged() {
     ++pageVersion;
+}
+
+void TextManager::LineWrittenOnPage(std::string_view line) {
+    // Only this line's entries can be wrong now; a long absence writes a line at nearly every
+    // pass, and forgetting every other line would search for each of them again.
+    for (LineOffPage& entry : linesOffPage)
+        if (entry.pageVersion == pageVersion && SameKey(entry.line, line)) entry.pageVersion = 0;
 }
 
 namespace {
