@@ -145,6 +145,19 @@ TEST_F(RuntimeLifecycleTest, TemplateCopiesReferToThemselves) {
     EXPECT_EQ(journal.back(), "inner:awake") << "a copy's creation step runs at once";
 }
 
+TEST_F(RuntimeLifecycleTest, ACopyMayTakeANameOfItsOwn) {
+    Runtime& engine = Open({R"({
+        "templates": {"Pair": {"name": "Pair", "components": [{"type": "Probe", "tag": "outer", "partner": "Inner"}],
+                               "children": [{"name": "Inner", "components": [{"type": "Probe", "tag": "inner"}]}]}},
+        "objects": [{"name": "Holder", "components": [{"type": "Probe", "tag": "holder", "spawn": "Pair"}]}]})"});
+    GameObject& holder = *engine.Find("/Holder");
+    const Template& spawn = holder.GetComponent<Probe>()->spawn;
+    GameObject& copy = engine.Instantiate(spawn, holder, "Copy");
+    EXPECT_EQ(copy.Name(), "Copy");
+    EXPECT_EQ(copy.GetComponent<Probe>()->partner, copy.Child(0)->GetComponent<Probe>());
+    EXPECT_EQ(engine.Instantiate(spawn, holder).Name(), "Pair") << "a plain copy keeps the template's name";
+}
+
 TEST_F(RuntimeLifecycleTest, ButtonsCallWiredOperationsOnlyWhileActive) {
     Runtime& engine = Open({R"({"objects": [
         {"name": "Target", "components": [{"type": "Probe", "tag": "t"}]},

@@ -155,9 +155,19 @@ GameObject* Runtime::Find(const std::string& path) const {
 }
 
 GameObject& Runtime::Instantiate(const Template& source, GameObject& parent) {
+    return BuildCopy(source, parent, nullptr);
+}
+
+GameObject& Runtime::Instantiate(const Template& source, GameObject& parent,
+                                 const std::string& rootName) {
+    return BuildCopy(source, parent, &rootName);
+}
+
+GameObject& Runtime::BuildCopy(const Template& source, GameObject& parent,
+                               const std::string* rootName) {
     if (!source.IsSet()) throw std::logic_error("Instantiate called with an unset template");
     SceneBuilder builder(*this, source.file);
-    GameObject& copy = builder.Build(source.Node(), parent);
+    GameObject& copy = builder.Build(source.Node(), parent, rootName);
     builder.Resolve(copy);
     for (Component* component : builder.Created()) component->Awake();
     return copy;

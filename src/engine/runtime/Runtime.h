@@ -60,6 +60,9 @@ public:
     // Builds a fresh copy of a template as the last child of `parent` and runs its creation
     // step. Throws SceneError when the template's data is broken.
     GameObject& Instantiate(const Template& source, GameObject& parent);
+    // The same with the copy's root named `rootName` from the start, so that references and
+    // creation steps inside the copy already see that name.
+    GameObject& Instantiate(const Template& source, GameObject& parent, const std::string& rootName);
     // Removes the object and everything below it at the end of the frame.
     void Destroy(GameObject& object);
 
@@ -130,6 +133,7 @@ private:
     void RefreshFrameLists();
     void CloseScreen();
     void BuildScreen(int index);
+    GameObject& BuildCopy(const Template& source, GameObject& parent, const std::string* rootName);
     void CheckTemplatesOnce(const CheckedScreens::Files& files);
     void CheckTemplates(const std::shared_ptr<const SceneFile>& file);
     // Makes the asset uses of an earlier pass again; false when one now clashes with an asset

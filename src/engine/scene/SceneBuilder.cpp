@@ -13,13 +13,13 @@ SceneBuilder::SceneBuilder(Runtime& runtime, std::shared_ptr<const SceneFile> fi
 
 const ComponentRegistry& SceneBuilder::Registry() const { return runtime_.Registry(); }
 
-GameObject& SceneBuilder::Build(const json& node, GameObject& parent) {
+GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std::string* rootName) {
     if (!node.is_object()) throw SceneError(file_->name, parent.Path(), "children", "expected an object");
     const auto name = node.find("name");
     if (name == node.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
         throw SceneError(file_->name, parent.Path() + "/?", "name", "expected a non-empty string");
-    GameObject& object =
-        parent.AddChild(std::make_unique<GameObject>(runtime_, name->get<std::string>()));
+    GameObject& object = parent.AddChild(
+        std::make_unique<GameObject>(runtime_, rootName ? *rootName : name->get<std::string>()));
 
     FieldReader fields(*this, node, object, "");
     fields.Raw("name");

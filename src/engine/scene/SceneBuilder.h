@@ -23,8 +23,10 @@ class SceneBuilder {
 public:
     SceneBuilder(Runtime& runtime, std::shared_ptr<const SceneFile> file);
 
-    // Builds the object node and everything below it as the last child of `parent`.
-    GameObject& Build(const nlohmann::json& node, GameObject& parent);
+    // Builds the object node and everything below it as the last child of `parent`. Given a
+    // `rootName`, the node's object takes that name instead of its own (a template's copy).
+    GameObject& Build(const nlohmann::json& node, GameObject& parent,
+                      const std::string* rootName = nullptr);
     // Resolves every reference recorded so far; relative paths start at `root`.
     void Resolve(GameObject& root);
     // The components created, in depth-first order, for the creation step.

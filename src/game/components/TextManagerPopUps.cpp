@@ -34,16 +34,6 @@ std::string FreePopUpName(const GameObject& parent) {
     }
 }
 
-// The template with its root renamed, built afresh from the template's data like any copy.
-Template Renamed(const Template& source, const std::string& name) {
-    auto file = std::make_shared<SceneFile>();
-    file->name = source.file->name;
-    nlohmann::json node = source.Node();
-    node["name"] = name;
-    file->document["templates"][source.name] = std::move(node);
-    return Template{std::move(file), source.name};
-}
-
 // The first value slot that still shows the empty-slot picture. A marked slot shows another
 // picture, so the marks of one pop-up take consecutive slots in the order they are made.
 Image* FreeSlot(const DestroyThis& closer, const std::string& emptyPicture) {
@@ -106,7 +96,7 @@ GameObject* TextManager::OpenUnderCap(const Texts& wordings, const std::string& 
 
 GameObject& TextManager::CopyPopUp() {
     GameObject& popUp =
-        Engine().Instantiate(Renamed(pop_UpDefault, FreePopUpName(*parentCanvas)), *parentCanvas);
+        Engine().Instantiate(pop_UpDefault, *parentCanvas, FreePopUpName(*parentCanvas));
     popUp.Local().position = {0.0f, 0.0f, 0.0f};
     popUp.Local().scale = {1.0f, 1.0f, 1.0f};
     pop_UpHolder = &popUp;
