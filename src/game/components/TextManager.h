@@ -453,7 +453,7 @@ private:
     // The outcome `joe` of the action's result row, and that row; nullptr when there is none.
     const ResultOutcome* FindResult(std::string_view action, std::string_view joe,
                                     const ResultRow*& row);
-    // The row of a condition, found by its text key once.
+    // The row of a condition: every table row names its condition, and they are indexed once.
     static const ConditionRow& RowOf(Condition condition);
     // The row of `key` in a condition table, or nullptr.
     static const ConditionRow* FindRow(const std::vector<ConditionRow>& table,

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -17,8 +18,9 @@ struct TextManager::InfoLine{
     const char* fixedEn = nullptr;
 };
 
-// One condition key with what each outcome key does for it.
+// One condition, by its value and its key, with what each outcome key does for it.
 struct TextManager::ConditionRow {
+    Condition condition;
     std::string_view key;
     ListPair popUp;
     InfoLine show;
@@ -42,7 +44,8 @@ constexpr std::string_view kHideOnInfoPage = "Hide On Info Page";
 
 const std::vector<TextManager::ConditionRow>& TextManager::ThirstTable() {
     static const std::vector<ConditionRow> table{
-        {"Thirst", TEVIK_POP(thirstPopUp), TEVIK_FIXED("Dehidrasyon", "Dehydration"),
+        {Condition::thirst, "Thirst",
+         TEVIK_POP(thirstPopUp), TEVIK_FIXED("Dehidrasyon", "Dehydration"),
          TEVIK_FIXED("Dehidrasyon", "Dehydration")},
     };
     return table;
@@ -50,58 +53,69 @@ const std::vector<TextManager::ConditionRow>& TextManager::ThirstTable() {
 
 const std::vector<TextManager::ConditionRow>& TextManager::AcheTable() {
     static const std::vector<ConditionRow> table{
-        {"Rib", {}, TEVIK_DRAWN(ribAcheInfoText), TEVIK_DRAWN(ribAcheInfoText)},
-        {"Belly", {}, TEVIK_DRAWN(bellyAcheInfoText), TEVIK_DRAWN(bellyAcheInfoText)},
+        {Condition::ribAche, "Rib", {}, TEVIK_DRAWN(ribAcheInfoText), TEVIK_DRAWN(ribAcheInfoText)},
+        {Condition::bellyAche, "Belly",
+         {}, TEVIK_DRAWN(bellyAcheInfoText), TEVIK_DRAWN(bellyAcheInfoText)},
     };
     return table;
 }
 
 const std::vector<TextManager::ConditionRow>& TextManager::OrganTable() {
     static const std::vector<ConditionRow> table{
-        {"Heart", TEVIK_POP(heartPopUpText), {}, {}},
-        {"Liver", TEVIK_POP(liverPopUpText), {}, {}},
-        {"Stomach", TEVIK_POP(stomachPopUpText), {}, {}},
-        {"Kidney", TEVIK_POP(kidneyPopUpText), {}, {}},
-        {"Lung", TEVIK_POP(lungPopUpText), {}, {}},
+        {Condition::heart, "Heart", TEVIK_POP(heartPopUpText), {}, {}},
+        {Condition::liver, "Liver", TEVIK_POP(liverPopUpText), {}, {}},
+        {Condition::stomach, "Stomach", TEVIK_POP(stomachPopUpText), {}, {}},
+        {Condition::kidney, "Kidney", TEVIK_POP(kidneyPopUpText), {}, {}},
+        {Condition::lung, "Lung", TEVIK_POP(lungPopUpText), {}, {}},
     };
     return table;
 }
 
 const std::vector<TextManager::ConditionRow>& TextManager::StateTable() {
     static const std::vector<ConditionRow> table{
-        {"Happyness", {}, TEVIK_LINE(happynessInfo), TEVIK_LINE(happynessInfo)},
-        {"Boredom", TEVIK_POP(boredomPopUp), TEVIK_LINE(boredomInfo), TEVIK_LINE(boredomInfo)},
-        {"Nervous", {}, TEVIK_LINE(nervousInfo), TEVIK_LINE(nervousInfo)},
-        {"Depression", {}, TEVIK_LINE(depressionInfo), TEVIK_LINE(depressionInfo)},
+        {Condition::happyness, "Happyness",
+         {}, TEVIK_LINE(happynessInfo), TEVIK_LINE(happynessInfo)},
+        {Condition::boredom, "Boredom",
+         TEVIK_POP(boredomPopUp), TEVIK_LINE(boredomInfo), TEVIK_LINE(boredomInfo)},
+        {Condition::nervous, "Nervous", {}, TEVIK_LINE(nervousInfo), TEVIK_LINE(nervousInfo)},
+        {Condition::depression, "Depression",
+         {}, TEVIK_LINE(depressionInfo), TEVIK_LINE(depressionInfo)},
         // The anxiety line is removed by its default wording, whatever the scene shows.
-        {"Anxiety", TEVIK_POP(anxietyPopUp), TEVIK_LINE(anxietyInfo),
+        {Condition::anxiety, "Anxiety", TEVIK_POP(anxietyPopUp), TEVIK_LINE(anxietyInfo),
          TEVIK_FIXED("Anksiyete", "Anxiety")},
         // Borderline is never cleared once it shows, so it has no removal.
-        {"Borderline", {}, TEVIK_LINE(borderlineInfo), {}},
-        {"Tiredness", TEVIK_POP(tirednessPopUp), {}, {}},
-        {"Sleepiness", TEVIK_POP(sleepinessPopUp), TEVIK_LINE(sleepinessInfo),
-         TEVIK_LINE(sleepinessInfo)},
-        {"Insomnia", {}, TEVIK_LINE(insomniaInfo), TEVIK_LINE(insomniaInfo)},
-        {"Confused", {}, TEVIK_LINE(confusedInfo), TEVIK_LINE(confusedInfo)},
-        {"First Symptoms", TEVIK_POP(symptomsPopUp), TEVIK_LINE(symptomsInfo),
-         TEVIK_LINE(symptomsInfo)},
-        {"Recovered", TEVIK_POP(recoveryPopUp), {}, {}},
-        {"Knowledge", TEVIK_POP(knowledgePopUp), {}, {}},
+        {Condition::borderline, "Borderline", {}, TEVIK_LINE(borderlineInfo), {}},
+        {Condition::tiredness, "Tiredness", TEVIK_POP(tirednessPopUp), {}, {}},
+        {Condition::sleepiness, "Sleepiness",
+         TEVIK_POP(sleepinessPopUp), TEVIK_LINE(sleepinessInfo), TEVIK_LINE(sleepinessInfo)},
+        {Condition::insomnia, "Insomnia", {}, TEVIK_LINE(insomniaInfo), TEVIK_LINE(insomniaInfo)},
+        {Condition::confused, "Confused", {}, TEVIK_LINE(confusedInfo), TEVIK_LINE(confusedInfo)},
+        {Condition::firstSymptoms, "First Symptoms",
+         TEVIK_POP(symptomsPopUp), TEVIK_LINE(symptomsInfo), TEVIK_LINE(symptomsInfo)},
+        {Condition::recovered, "Recovered", TEVIK_POP(recoveryPopUp), {}, {}},
+        {Condition::knowledge, "Knowledge", TEVIK_POP(knowledgePopUp), {}, {}},
     };
     return table;
 }
 
 const std::vector<TextManager::ConditionRow>& TextManager::AddictionTable() {
     static const std::vector<ConditionRow> table{
-        {"Smoking Addiction", TEVIK_POP(quitSmokingPopUp), TEVIK_LINE(quitSmokingInfo),
-         TEVIK_LINE(quitSmokingInfo)},
-        {"Game Addiction", {}, TEVIK_LINE(gameInfo), TEVIK_LINE(gameInfo)},
-        {"Television Addiction", {}, TEVIK_LINE(televisionInfo), TEVIK_LINE(televisionInfo)},
-        {"Social Media Addiction", {}, TEVIK_LINE(socialMediaInfo), TEVIK_LINE(socialMediaInfo)},
-        {"Reading Addiction", {}, TEVIK_LINE(readingInfo), TEVIK_LINE(readingInfo)},
-        {"Watching Addiction", {}, TEVIK_LINE(watchingInfo), TEVIK_LINE(watchingInfo)},
-        {"Chat Addiction", {}, TEVIK_LINE(chatInfo), TEVIK_LINE(chatInfo)},
-        {"Music Addiction", {}, TEVIK_LINE(musicInfo), TEVIK_LINE(musicInfo)},
+        {Condition::smokingAddiction, "Smoking Addiction",
+         TEVIK_POP(quitSmokingPopUp), TEVIK_LINE(quitSmokingInfo), TEVIK_LINE(quitSmokingInfo)},
+        {Condition::gameAddiction, "Game Addiction",
+         {}, TEVIK_LINE(gameInfo), TEVIK_LINE(gameInfo)},
+        {Condition::televisionAddiction, "Television Addiction",
+         {}, TEVIK_LINE(televisionInfo), TEVIK_LINE(televisionInfo)},
+        {Condition::socialMediaAddiction, "Social Media Addiction",
+         {}, TEVIK_LINE(socialMediaInfo), TEVIK_LINE(socialMediaInfo)},
+        {Condition::readingAddiction, "Reading Addiction",
+         {}, TEVIK_LINE(readingInfo), TEVIK_LINE(readingInfo)},
+        {Condition::watchingAddiction, "Watching Addiction",
+         {}, TEVIK_LINE(watchingInfo), TEVIK_LINE(watchingInfo)},
+        {Condition::chatAddiction, "Chat Addiction",
+         {}, TEVIK_LINE(chatInfo), TEVIK_LINE(chatInfo)},
+        {Condition::musicAddiction, "Music Addiction",
+         {}, TEVIK_LINE(musicInfo), TEVIK_LINE(musicInfo)},
     };
     return table;
 }
@@ -147,47 +161,12 @@ std::optional<std::string_view> TextManager::LineOf(const InfoLine& line) const 
 }
 
 const TextManager::ConditionRow& TextManager::RowOf(Condition condition) {
-    using Table = const std::vector<ConditionRow>& (*)();
-    struct Named {
-        Table table;
-        std::string_view key;
-    };
-    // In the order of the values of Condition.
-    static constexpr std::array<Named, kConditionCount> names{{
-        {&ThirstTable, "Thirst"},
-        {&AcheTable, "Rib"},
-        {&AcheTable, "Belly"},
-        {&OrganTable, "Heart"},
-        {&OrganTable, "Liver"},
-        {&OrganTable, "Stomach"},
-        {&OrganTable, "Kidney"},
-        {&OrganTable, "Lung"},
-        {&StateTable, "Happyness"},
-        {&StateTable, "Boredom"},
-        {&StateTable, "Nervous"},
-        {&StateTable, "Depression"},
-        {&StateTable, "Anxiety"},
-        {&StateTable, "Borderline"},
-        {&StateTable, "Tiredness"},
-        {&StateTable, "Sleepiness"},
-        {&StateTable, "Insomnia"},
-        {&StateTable, "Confused"},
-        {&StateTable, "First Symptoms"},
-        {&StateTable, "Recovered"},
-        {&StateTable, "Knowledge"},
-        {&AddictionTable, "Smoking Addiction"},
-        {&AddictionTable, "Game Addiction"},
-        {&AddictionTable, "Television Addiction"},
-        {&AddictionTable, "Social Media Addiction"},
-        {&AddictionTable, "Reading Addiction"},
-        {&AddictionTable, "Watching Addiction"},
-        {&AddictionTable, "Chat Addiction"},
-        {&AddictionTable, "Music Addiction"},
-    }};
     static const std::array<const ConditionRow*, kConditionCount> rows = [] {
         std::array<const ConditionRow*, kConditionCount> found{};
-        for (std::size_t i = 0; i < names.size(); ++i)
-            found[i] = FindRow(names[i].table(), names[i].key);
+        for (const auto* table :
+             {&ThirstTable(), &AcheTable(), &OrganTable(), &StateTable(), &AddictionTable()})
+            for (const ConditionRow& row : *table)
+                found[static_cast<std::size_t>(row.condition)] = &row;
         return found;
     }();
     return *rows[static_cast<std::size_t>(condition)];
