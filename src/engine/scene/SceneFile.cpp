@@ -1,11 +1,9 @@
 #include "engine/scene/SceneFile.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <string_view>
 
 #include "engine/scene/SceneError.h"
 
@@ -21,7 +19,7 @@ struct ParsedFile {
     std::shared_ptr<const SceneFile> file;
 };
 
-std::shared_ptr<const SceneFile> Reparsed(const std::string& path, std::string_view text) {
+std::shared_ptr<const SceneFile> Reparsed(const std::string& path, std::string text) {
     static std::mutex mutex;
     static std::map<std::string, ParsedFile> parsed;
     {
@@ -29,53 +27,38 @@ std::shared_ptr<const SceneFile> Reparsed(const std::string& path, std::string_v
         const auto found = parsed.find(path);
         if (found != parsed.end() && found->second.text == text) return found->second.file;
     }
-    std::string kept(text);
-    auto file = SceneFile::Parse(path, kept);
+    auto file = SceneFile::Parse(path, text);
     const std::lock_guard lock(mutex);
-    parsed[path] = ParsedFile{std::move(kept), file};
+    parsed[path] = ParsedFile{std::move(text), file};
     return file;
 }
 
-// The bytes of a whole file. Every opening of a screen reads each of its files to see whether
-// it changed, so they are read straight into one buffer: a string stream's copies cost more
-// than the comparison.
-class WholeFile {
-public:
-    explicit WholeFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw SceneError(path, "", "", "cannot open the file");
-        std::error_code unknown;
-        const auto size = std::filesystem::file_size(path, unknown);
-        // A byte more than the size, so that a file that grew since is noticed and read on.
-        Grow(unknown ? 4096 : static_cast<std::size_t>(size) + 1);
-        while (true) {
-            in.read(bytes_.get() + length_, static_cast<std::streamsize>(capacity_ - length_));
-            length_ += static_cast<std::size_t>(in.gcount());
-            if (length_ < capacity_) return;
-            Grow(capacity_ * 2);
-        }
+// The whole text of a file. Every opening of a screen reads each of its files to see whether
+// it changed, so the text is read straight into one string: a string stream's copies cost more
+// than the comparison. The first read asks for a byte more than the size, so that a file that
+// grew since is noticed and read on.
+std::string WholeText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw SceneError(path, "", "", "cannot open the file");
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(path, unknown);
+    std::string text;
+    std::size_t length = 0;
+    for (std::size_t piece = unknown ? 4096 : static_cast<std::size_t>(size) + 1;; piece *= 2) {
+        text.resize(length + piece);
+        in.read(text.data() + length, static_cast<std::streamsize>(piece));
+        length += static_cast<std::size_t>(in.gcount());
+        if (length < text.size()) break;
     }
-
-    std::string_view Text() const { return {bytes_.get(), length_}; }
-
-private:
-    void Grow(std::size_t capacity) {
-        auto bigger = std::unique_ptr<char[]>(new char[capacity]);
-        std::copy_n(bytes_.get(), length_, bigger.get());
-        bytes_ = std::move(bigger);
-        capacity_ = capacity;
-    }
-
-    std::unique_ptr<char[]> bytes_;
-    std::size_t length_ = 0;
-    std::size_t capacity_ = 0;
-};
+    text.resize(length);
+    return text;
+}
 
 } // namespace
 
 std::shared_ptr<const SceneFile> SceneFile::Load(const std::string& path) {
     // An unchanged file is not parsed again.
-    return Reparsed(path, WholeFile(path).Text());
+    return Reparsed(path, WholeText(path));
 }
 
 std::shared_ptr<const SceneFile> SceneFile::Parse(const std::string& name, const std::string& text) {
