@@ -31,6 +31,12 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause() {}
     virtual void OnDestroy() {}
+    // Whether Update has work to do as things stand: a component whose Update would only
+    // return at once answers no, and the frame leaves it out. The frame asks when it makes its
+    // lists again, after the tree changed shape or Runtime::SetPresenting was called, so the
+    // answer may rest only on the component's settings from its scene data and on whether
+    // anyone is watching.
+    virtual bool NeedsUpdate() const { return true; }
 
     GameObject& Owner() const { return *owner_; }
     Runtime& Engine() const;
