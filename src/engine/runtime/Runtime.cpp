@@ -276,6 +276,8 @@ void Runtime::FlushPreferences() {
 }
 
 void Runtime::FlushDestroyed() {
+    // Most frames destroy nothing.
+    if (pendingDestroy_.empty()) return;
     auto doomed = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     // An object below another doomed object leaves with its ancestor; pick the topmost ones
