@@ -39,7 +39,7 @@ public:
     virtual bool NeedsUpdate() const { return true; }
 
     GameObject& Owner() const { return *owner_; }
-    Runtime& Engine() const;
+    Runtime& Engine() const { return *engine_; }
 
 protected:
     Component() = default;
@@ -49,6 +49,9 @@ private:
     friend class GameObject;
     friend class Runtime;
     GameObject* owner_ = nullptr;
+    // The owner's runtime, which never changes. Kept here so that Engine(), asked for all
+    // through a frame, is inline: this header cannot see GameObject.
+    Runtime* engine_ = nullptr;
     bool started_ = false;
     // False for a type that keeps the empty Update above: the frame's update pass leaves it out.
     bool hasOwnUpdate_ = true;
