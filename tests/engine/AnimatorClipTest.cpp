@@ -88,6 +88,24 @@ TEST_F(AnimatorClipTest, ShowingAgainStartsTheClipAfresh) {
     EXPECT_EQ(Body().Local().scale.y, 1.0f);
 }
 
+// Nobody watching leaves the frames to the rules: the clip stands still, and a watcher coming
+// back sees it start from its beginning, as after a hidden spell.
+TEST_F(AnimatorClipTest, NobodyWatchingHoldsTheClipAndAWatcherSeesItAfresh) {
+    runtime.SetPresenting(false);
+    Run(6, 0.1f);
+    EXPECT_EQ(Body().Local().scale.y, 1.0f);
+    runtime.SetPresenting(true);
+    Run(1, 0.0f);
+    Run(5, 0.1f);
+    EXPECT_NEAR(Body().Local().scale.y, 1.05f, 1e-4);
+    runtime.SetPresenting(false);
+    Run(3, 0.1f);
+    EXPECT_NEAR(Body().Local().scale.y, 1.05f, 1e-4) << "held where the watcher left it";
+    runtime.SetPresenting(true);
+    Run(1, 0.1f);
+    EXPECT_EQ(Body().Local().scale.y, 1.0f);
+}
+
 // A template whose clip turns the copy's own hand a quarter turn in a second.
 constexpr const char* kWaverScene = R"({"templates": {"Waver": {"name": "Waver",
     "components": [{"type": "Animator", "defaultClip": "Turn", "clips": [{"name": "Turn", "length": 1,

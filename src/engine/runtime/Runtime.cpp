@@ -219,7 +219,8 @@ void Runtime::RefreshFrameLists() {
         if (!object.ActiveSelf() || object.PendingDestroy()) return;
         for (const auto& component : object.Components()) {
             if (!component->started_) frameLists_.unstarted.push_back(component.get());
-            if (component->hasOwnUpdate_) frameLists_.updating.push_back(component.get());
+            if (component->hasOwnUpdate_ && component->NeedsUpdate())
+                frameLists_.updating.push_back(component.get());
         }
         for (std::size_t i = 0; i < object.ChildCount(); ++i) self(self, *object.Child(i));
     };
@@ -275,6 +276,8 @@ void Runtime::FlushPreferences() {
 }
 
 void Runtime::FlushDestroyed() {
+    // Most frames destroy nothing.
+    if (pendingDestroy_.empty()) return;
     auto doomed = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     // An object below another doomed object leaves with its ancestor; pick the topmost ones

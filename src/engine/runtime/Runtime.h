@@ -93,7 +93,11 @@ public:
     // it off: the work done only for the eye and the ear (clips playing, the list drawn, notes
     // made) is skipped, and everything the rules decide or save runs as in play. On unless
     // switched off.
-    void SetPresenting(bool presenting) { presenting_ = presenting; }
+    void SetPresenting(bool presenting) {
+        presenting_ = presenting;
+        // Components doing work only for the eye leave the update list or come back to it.
+        NoteShapeChange();
+    }
     bool Presenting() const { return presenting_; }
 
     // Asks the application to quit; the app ends the loop after this frame.
@@ -124,7 +128,7 @@ private:
     void NoteShapeChange() { ++shapeVersion_; }
     // The components the frame loop visits, in the tree's depth-first order, kept while the
     // screen keeps its shape: those active that have not started yet, and those active that
-    // have an Update of their own.
+    // have an Update of their own with work to do (Component::NeedsUpdate).
     struct FrameLists {
         std::vector<Component*> unstarted;
         std::vector<Component*> updating;

@@ -49,6 +49,10 @@ void Animator::Update() {
     if (playing_) playing_->Apply(time_);
 }
 
+// Clips are only for the eye. Left out of the frames while nobody watches, the animator counts
+// as hidden then and starts its clip afresh when someone watches again.
+bool Animator::NeedsUpdate() const { return Engine().Presenting(); }
+
 void Animator::OnDestroy() {
     if (playing_) playing_->Restore();
     playing_ = nullptr;

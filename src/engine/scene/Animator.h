@@ -27,6 +27,7 @@ public:
 
     void ReadFields(FieldReader& fields) override;
     void Update() override;
+    bool NeedsUpdate() const override;
     void OnDestroy() override;
     void SetBool(const std::string& parameter, bool value);
     bool GetBool(const std::string& parameter) const;

@@ -31,9 +31,15 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause() {}
     virtual void OnDestroy() {}
+    // Whether Update has work to do as things stand: a component whose Update would only
+    // return at once answers no, and the frame leaves it out. The frame asks when it makes its
+    // lists again, after the tree changed shape or Runtime::SetPresenting was called, so the
+    // answer may rest only on the component's settings from its scene data and on whether
+    // anyone is watching.
+    virtual bool NeedsUpdate() const { return true; }
 
     GameObject& Owner() const { return *owner_; }
-    Runtime& Engine() const;
+    Runtime& Engine() const { return *engine_; }
 
 protected:
     Component() = default;
@@ -43,6 +49,9 @@ private:
     friend class GameObject;
     friend class Runtime;
     GameObject* owner_ = nullptr;
+    // The owner's runtime, which never changes. Kept here so that Engine(), asked for all
+    // through a frame, is inline: this header cannot see GameObject.
+    Runtime* engine_ = nullptr;
     bool started_ = false;
     // False for a type that keeps the empty Update above: the frame's update pass leaves it out.
     bool hasOwnUpdate_ = true;

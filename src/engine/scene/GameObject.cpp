@@ -12,9 +12,8 @@ GameObject::GameObject(Runtime& runtime, std::string name)
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetActive(bool active) {
-    if (active_ == active) return;
-    active_ = active;
+void GameObject::ToggleActive() {
+    active_ = !active_;
     runtime_.NoteShapeChange();
 }
 
@@ -66,6 +65,7 @@ std::string GameObject::Path() const {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->engine_ = &runtime_;
     components_.push_back(std::move(component));
     runtime_.NoteShapeChange();
 }

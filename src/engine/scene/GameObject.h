@@ -27,7 +27,10 @@ public:
     const Transform& Local() const { return transform_; }
 
     bool ActiveSelf() const { return active_; }
-    void SetActive(bool active);
+    // Inline, as most calls find the object already so: a panel shown again at every step.
+    void SetActive(bool active) {
+        if (active != active_) ToggleActive();
+    }
     // True when this object and every ancestor are active.
     bool ActiveInHierarchy() const;
     bool PendingDestroy() const { return pendingDestroy_; }
@@ -75,6 +78,7 @@ public:
 
 private:
     friend class Runtime;
+    void ToggleActive();
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> Detach(GameObject& child);
     void MarkDestroyed();

@@ -34,8 +34,7 @@ void CharacterPose::ReadFields(FieldReader& fields) {
 }
 
 void CharacterPose::Update() {
-    // A pose is only for the eye.
-    if (!animator || !Engine().Presenting()) return;
+    if (!NeedsUpdate()) return;
     const ActionHolder* head =
         doList && !doList->actions->empty() ? doList->actions->front().get() : nullptr;
     // Killing time fills an empty list: it is his idle, shown by the idle clips, not a pose.
@@ -45,5 +44,8 @@ void CharacterPose::Update() {
     animator->SetBool("Sleeping", head && head->actualAction == Actions::sc4Sleeping);
     animator->SetBool("Sick", anatolianStats && anatolianStats->firstSymptom);
 }
+
+// A pose is only for the eye.
+bool CharacterPose::NeedsUpdate() const { return animator && Engine().Presenting(); }
 
 } // namespace tevik

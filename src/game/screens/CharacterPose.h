@@ -24,6 +24,7 @@ public:
 
     void ReadFields(FieldReader& fields) override;
     void Update() override;
+    bool NeedsUpdate() const override;
 };
 
 } // namespace tevik

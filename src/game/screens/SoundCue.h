@@ -18,6 +18,8 @@ public:
     void ReadFields(FieldReader& fields) override;
     void Start() override;
     void Update() override;
+    // Only a step cue has anything to do each frame.
+    bool NeedsUpdate() const override { return onStep != nullptr; }
 
 private:
     void Play();
