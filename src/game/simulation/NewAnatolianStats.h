@@ -16,6 +16,7 @@ namespace tevik {
 
 class Button;
 class GameObject;
+class Image;
 class StableButtons;
 class TextManager;
 
@@ -305,6 +306,9 @@ private:
     void OpenKnowledgePopUp(const std::string& topic);
     void ShowAll(const std::vector<GameObject*>& objects, bool shown);
     void ShowBrainButton();
+    // The brain button's picture, found at its first use: the panel asks for it twice a step.
+    Image* BrainPicture();
+    Image* brainPicture = nullptr;
 
     // Shared by the pastimes, the orders and the outings.
     void RunPastime(const Pastime& pastime);

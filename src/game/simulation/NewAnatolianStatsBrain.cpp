@@ -63,8 +63,7 @@ void NewAnatolianStats::ShowBrainLevels(bool popUps) {
         }
         lastReached = &level;
         if (level.fullBrainPicture)
-            if (auto* picture = Info70->Owner().GetComponentInChildren<Image>())
-                picture->picture = brain100;
+            if (Image* picture = BrainPicture()) picture->picture = brain100;
         if (level.symbols != Symbols::Untouched) symbols = level.symbols;
         if (popUps && !(this->*level.popUpShown)) {
             OpenKnowledgePopUp(StableButtons::language == 1 ? level.topicTr : level.topicEn);
@@ -97,6 +96,11 @@ void NewAnatolianStats::OpenKnowledgePopUp(const std::string& topic) {
 void NewAnatolianStats::ShowAll(const std::vector<GameObject*>& objects, bool shown) {
     for (GameObject* object : objects)
         object->SetActive(shown);
+}
+
+Image* NewAnatolianStats::BrainPicture() {
+    if (!brainPicture) brainPicture = Info70->Owner().GetComponentInChildren<Image>();
+    return brainPicture;
 }
 
 // The brain button comes with the first research level.
