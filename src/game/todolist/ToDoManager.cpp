@@ -76,7 +76,8 @@ DateTime ToDoManager::Now() const {
 }
 
 Culture ToDoManager::SystemCulture() const {
-    return PhoneCulture(Engine().Platform().language);
+    if (!culture_) culture_ = PhoneCulture(Engine().Platform().language);
+    return *culture_;
 }
 
 void ToDoManager::WriteLog(std::string_view line) const {
