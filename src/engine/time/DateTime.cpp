@@ -73,23 +73,57 @@ CalendarDate TicksToDate(std::int64_t ticks) {
     return {year, month, n - table[static_cast<std::size_t>(month - 1)] + 1};
 }
 
-// Dates are formatted at every step of a game, so the digits are written in place.
-void AppendNumber(std::string& out, int value, int minDigits) {
+// A letter run Format does not write: fractions, eras, zones, day and month names.
+[[noreturn]] void RefuseSpecifier(std::string_view pattern, std::size_t at, std::size_t length) {
+    throw std::invalid_argument("DateTime::Format: unsupported specifier \"" +
+                                std::string(pattern.substr(at, length)) + "\" in \"" +
+                                std::string(pattern) + "\"");
+}
+
+// Writes the number with at least minDigits digits, zeros in front; returns the end.
+char* WriteAnyNumber(char* at, int value, int minDigits) {
     std::array<char, 12> digits{};
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     const auto length = static_cast<int>(end - digits.data());
-    if (length < minDigits) out.append(static_cast<std::size_t>(minDigits - length), '0');
-    out.append(digits.data(), static_cast<std::size_t>(length));
+    if (length < minDigits) at = std::fill_n(at, minDigits - length, '0');
+    return std::copy(digits.data(), end, at);
+}
+
+// Every field but a year of three or more digits is below 100 and is written digit by digit.
+char* WriteNumber(char* at, int value, int minDigits) {
+    if (value < 0 || value >= 100 || minDigits > 2) return WriteAnyNumber(at, value, minDigits);
+    if (value >= 10 || minDigits == 2) *at++ = static_cast<char>('0' + value / 10);
+    *at++ = static_cast<char>('0' + value % 10);
+    return at;
+}
+
+// Separators and designators are a byte or two: copied by hand, not through a library call.
+char* WriteText(char* at, std::string_view text) {
+    for (const char c : text)
+        *at++ = c;
+    return at;
 }
 
 // The first UTF-8 character of a text, for the one-letter AM/PM designator "t".
-std::string_view FirstCharacter(std::string_view text) {
+constexpr std::string_view FirstCharacter(std::string_view text) {
     if (text.empty()) return text;
     std::size_t length = 1;
     while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
         ++length;
     }
     return text.substr(0, length);
+}
+
+// The clock fields of a tick count inside the calendar.
+struct TimeOfDay {
+    int hour;
+    int minute;
+    int second;
+};
+
+TimeOfDay TimeOfDayOf(std::int64_t ticks) {
+    const auto seconds = static_cast<int>(ticks % DateTime::TicksPerDay / DateTime::TicksPerSecond);
+    return {seconds / 3600, seconds / 60 % 60, seconds % 60};
 }
 
 struct CultureInfo {
@@ -101,11 +135,20 @@ struct CultureInfo {
 };
 
 // The two cultures' settings as the platform defines en-US and tr-TR.
+constexpr CultureInfo kEnglish{"/", ":", "AM", "PM", "M/d/yyyy h:mm:ss tt"};
+constexpr CultureInfo kTurkish{".", ":", "\xC3\x96\xC3\x96", "\xC3\x96S", "d.MM.yyyy HH:mm:ss"};
+
+// Format writes into room for two bytes a letter of its pattern: a separator letter writes its
+// separator, "t" the designator's first character and "tt" the whole designator.
+constexpr bool WritesTwoBytesALetter(const CultureInfo& info) {
+    return info.dateSeparator.size() <= 2 && info.timeSeparator.size() <= 2 &&
+           FirstCharacter(info.am).size() <= 2 && FirstCharacter(info.pm).size() <= 2 &&
+           info.am.size() <= 4 && info.pm.size() <= 4;
+}
+static_assert(WritesTwoBytesALetter(kEnglish) && WritesTwoBytesALetter(kTurkish));
+
 const CultureInfo& InfoFor(Culture culture) {
-    static const CultureInfo english{"/", ":", "AM", "PM", "M/d/yyyy h:mm:ss tt"};
-    static const CultureInfo turkish{".", ":", "\xC3\x96\xC3\x96", "\xC3\x96S",
-                                     "d.MM.yyyy HH:mm:ss"};
-    return culture == Culture::Turkish ? turkish : english;
+    return culture == Culture::Turkish ? kTurkish : kEnglish;
 }
 
 } // namespace
@@ -199,64 +242,66 @@ std::string DateTime::Format(std::string_view pattern, Culture culture) const {
     const bool datePattern = std::any_of(pattern.begin(), pattern.end(), [](char c) {
         return c == 'd' || c == 'M' || c == 'y';
     });
+    CheckInCalendar(ticks_);
     const CalendarDate date = datePattern ? TicksToDate(ticks_) : CalendarDate{};
-    const int hour = Hour();
-    std::string out;
-    // Room for the pattern's own length: a clock's text then stays within the string's own
-    // buffer, where more room would take it to the heap.
-    out.reserve(pattern.size());
+    const TimeOfDay clock = TimeOfDayOf(ticks_);
+    // A date is formatted at every step of a game, so its text is written into a buffer and
+    // made a string once. No letter of a pattern writes more than two bytes (a one-letter field
+    // may take two digits, "t" a two-byte letter), so twice the pattern's length is room enough;
+    // the game's patterns all fit on the stack.
+    std::array<char, 64> shortText;
+    std::string longText;
+    if (pattern.size() * 2 > shortText.size()) longText.resize(pattern.size() * 2);
+    char* const begin = longText.empty() ? shortText.data() : longText.data();
+    char* at = begin;
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];
         std::size_t count = 1;
         while (i + count < pattern.size() && pattern[i + count] == c)
             ++count;
-        const auto unsupported = [&] {
-            throw std::invalid_argument("DateTime::Format: unsupported specifier \"" +
-                                        std::string(pattern.substr(i, count)) + "\" in \"" +
-                                        std::string(pattern) + "\"");
-        };
         const int width = count >= 2 ? 2 : 1;
         switch (c) {
         case 'H':
-            AppendNumber(out, hour, width);
+            at = WriteNumber(at, clock.hour, width);
             break;
         case 'h':
-            AppendNumber(out, hour % 12 == 0 ? 12 : hour % 12, width);
+            at = WriteNumber(at, clock.hour % 12 == 0 ? 12 : clock.hour % 12, width);
             break;
         case 'm':
-            AppendNumber(out, Minute(), width);
+            at = WriteNumber(at, clock.minute, width);
             break;
         case 's':
-            AppendNumber(out, Second(), width);
+            at = WriteNumber(at, clock.second, width);
             break;
         case 'd':
-            if (count > 2) unsupported(); // day names are not needed by the game
-            AppendNumber(out, date.day, width);
+            // Day names are not needed by the game.
+            if (count > 2) RefuseSpecifier(pattern, i, count);
+            at = WriteNumber(at, date.day, width);
             break;
         case 'M':
-            if (count > 2) unsupported(); // month names likewise
-            AppendNumber(out, date.month, width);
+            if (count > 2) RefuseSpecifier(pattern, i, count); // month names likewise
+            at = WriteNumber(at, date.month, width);
             break;
         case 'y':
             if (count <= 2) {
-                AppendNumber(out, date.year % 100, static_cast<int>(count));
+                at = WriteNumber(at, date.year % 100, static_cast<int>(count));
             } else {
-                AppendNumber(out, date.year, static_cast<int>(count));
+                at = WriteNumber(at, date.year, static_cast<int>(count));
             }
             break;
         case 't': {
-            const std::string_view designator = hour < 12 ? info.am : info.pm;
-            out += count == 1 ? FirstCharacter(designator) : designator;
+            const std::string_view designator = clock.hour < 12 ? info.am : info.pm;
+            at = WriteText(at, count == 1 ? FirstCharacter(designator) : designator);
             break;
         }
         case '/':
             for (std::size_t k = 0; k < count; ++k)
-                out += info.dateSeparator;
+                at = WriteText(at, info.dateSeparator);
             break;
         case ':':
             for (std::size_t k = 0; k < count; ++k)
-                out += info.timeSeparator;
+                at = WriteText(at, info.timeSeparator);
             break;
         case '\'':
         case '"': {
@@ -265,7 +310,7 @@ std::string DateTime::Format(std::string_view pattern, Culture culture) const {
                 throw std::invalid_argument("DateTime::Format: unterminated quote in \"" +
                                             std::string(pattern) + "\"");
             }
-            out += pattern.substr(i + 1, close - i - 1);
+            at = WriteText(at, pattern.substr(i + 1, close - i - 1));
             i = close + 1;
             continue;
         }
@@ -273,7 +318,7 @@ std::string DateTime::Format(std::string_view pattern, Culture culture) const {
             if (i + 1 >= pattern.size()) {
                 throw std::invalid_argument("DateTime::Format: pattern ends with a backslash");
             }
-            out += pattern[i + 1];
+            *at++ = pattern[i + 1];
             i += 2;
             continue;
         case 'f':
@@ -282,15 +327,14 @@ std::string DateTime::Format(std::string_view pattern, Culture culture) const {
         case 'K':
         case 'z':
         case '%':
-            unsupported();
-            break;
+            RefuseSpecifier(pattern, i, count);
         default:
-            out.append(count, c);
+            at = std::fill_n(at, count, c);
             break;
         }
         i += count;
     }
-    return out;
+    return std::string(begin, at);
 }
 
 std::string DateTime::ToString(Culture culture) const {

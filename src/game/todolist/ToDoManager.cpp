@@ -52,10 +52,9 @@ void SetShown(GameObject* object, bool shown) {
 // Writes "x" and the count over the label's text, in place: this runs after every finished
 // action.
 void WriteMaskCount(Label& label, int count) {
-    char digits[12];
-    const char* end = std::to_chars(digits, digits + sizeof digits, count).ptr;
-    const auto length = static_cast<std::size_t>(end - digits);
-    label.text.assign("x").append(digits, length);
+    char text[13] = {'x'};
+    const char* end = std::to_chars(text + 1, text + sizeof text, count).ptr;
+    label.text.assign(text, static_cast<std::size_t>(end - text));
 }
 
 // Puts a picture on an image the layout may leave out.
@@ -76,7 +75,8 @@ DateTime ToDoManager::Now() const {
 }
 
 Culture ToDoManager::SystemCulture() const {
-    return PhoneCulture(Engine().Platform().language);
+    if (!culture_) culture_ = PhoneCulture(Engine().Platform().language);
+    return *culture_;
 }
 
 void ToDoManager::WriteLog(std::string_view line) const {

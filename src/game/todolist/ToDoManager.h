@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,9 @@ private:
     DateTime Now() const;
     // The phone's culture, which date-time texts are formatted in.
     Culture SystemCulture() const;
+    // SystemCulture's answer, asked once: every platform reads the phone's language at start-up
+    // and keeps it, and a finish time is formatted at every addition.
+    mutable std::optional<Culture> culture_;
     // Writes one line to the platform's diagnostic log.
     void WriteLog(std::string_view line) const;
 

@@ -39,7 +39,8 @@ void ToDoManager::CheckAnimCooldown() {
 
 void ToDoManager::CheckActionTime(int x) {
     if (x < 0 || static_cast<std::size_t>(x) >= List().size()) return;
-    const std::shared_ptr<ActionHolder> record = List()[static_cast<std::size_t>(x)];
+    // Read only before its completion erases it; the completion holds on to it itself.
+    const ActionHolder* record = List()[static_cast<std::size_t>(x)].get();
     // An absent record (only a damaged save holds one) is never due; testing it must not crash.
     if (record && record->finishTime < Now() && !CompleteAction(static_cast<std::size_t>(x)))
         return;

@@ -66,7 +66,7 @@ void ToDoManager::AppendTimed(Actions action, bool addiction) {
     const bool follows = !List().empty() && List().back();
     record->finishTime = (follows ? List().back()->finishTime : Now()).AddMinutes(actionMinutes);
     record->finishTimeString = record->finishTime.Format("HH/mm/ss", SystemCulture());
-    List().push_back(record);
+    List().push_back(std::move(record));
 }
 
 void ToDoManager::FinishEdit() {
@@ -76,8 +76,10 @@ void ToDoManager::FinishEdit() {
 }
 
 void ToDoManager::CheckInterstitial(Actions action) {
-    if (!AdActive || !(adWatchedTime < Now()) || SkipsInterstitial(action)) return;
-    adWatchedTime = Now().AddMinutes(adAppearMinutes);
+    if (!AdActive || SkipsInterstitial(action)) return;
+    const DateTime now = Now();
+    if (!(adWatchedTime < now)) return;
+    adWatchedTime = now.AddMinutes(adAppearMinutes);
     WriteLog("Interstitial");
 }
 
