@@ -428,8 +428,7 @@ private:
         const ResultRow* row = nullptr;
         const ResultOutcome* outcome = nullptr;
     };
-    // What an idle run keeps: the end screen's notes and the last result looked up. Condition
-    // lines off the page are remembered in and out of a run alike (HideConditionLine).
+    // What an idle run keeps: the end screen's notes and the last result looked up.
     struct IdleRunState {
         bool on = false;
         EndScreenNotes endScreen;
@@ -485,34 +484,28 @@ private:
     IdleRunState idleRun;
 
     // The info page is this component's own: its slots are written only by ShowOnInfo and
-    // cleared only by HideOnInfo. Most removals the rules ask for find nothing, and they ask for
-    // the same ones at every step, so a line found off the page is remembered as off it until
-    // that line is written, or other slots are given. A removal never puts a line on the page,
-    // so it changes nothing remembered.
-    struct LineOffPage {
-        // Where the text was read from, to find it again; its words are checked as well.
-        const char* source = nullptr;
-        std::string line;
-        std::uint64_t pageVersion = 0;
-    };
-    // Clears the condition line as HideOnInfo does, unless it is known to be off the page.
+    // cleared only by HideOnInfo. The rules ask at every step to remove a dozen lines, nearly
+    // all of them not on the page, so the page keeps a mark of each line it holds (its
+    // length and first letter, folded into one of 64 bits): a line whose mark is not set is not
+    // there, and no slot is searched.
+    // Clears the condition line as HideOnInfo does, unless its mark shows it is not there.
     void HideConditionLine(std::string_view line);
-    // The entry that holds the line, or one free for it.
-    LineOffPage& OffPageEntry(std::string_view line);
-    // Forgets every line known to be off the page.
-    void PageChanged();
-    // Forgets that this line was known to be off the page.
-    void LineWrittenOnPage(std::string_view line);
-    // Lines known to be off the page, found from their texts' addresses (a clash only costs a
-    // search).
-    static constexpr int kLinesOffPageBits = 6;
-    std::array<LineOffPage, std::size_t{1} << kLinesOffPageBits> linesOffPage{};
-    // Counts the page's changes; an entry of an earlier version is forgotten. It starts above
-    // the entries' own 0.
-    std::uint64_t pageVersion = 1;
+    // The bit a line sets in linesOnPage. An empty text sets none: an empty slot holds no
+    // line, and clearing one changes nothing.
+    static std::uint64_t LineMark(std::string_view line) {
+        if (line.empty()) return 0;
+        const auto first = static_cast<unsigned char>(line.front());
+        return std::uint64_t{1} << ((line.size() * 7 + first) % 64);
+    }
+    // The marks of the lines on the page as its slots are now.
+    std::uint64_t LinesOnPage();
+    // Marks every line the slots hold now.
+    void MarkLinesOnPage();
+    std::uint64_t linesOnPage = 0;
 
     std::vector<GameObject*> infoSlots;
-    // The labels SlotLabels found in infoSlots; stale until the list has been searched.
+    // The labels SlotLabels found in infoSlots, and linesOnPage with them; stale until the list
+    // has been searched.
     std::vector<Label*> slotLabels;
     bool slotLabelsStale = true;
 

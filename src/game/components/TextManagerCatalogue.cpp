@@ -344,7 +344,6 @@ void TextManager::ReadScreenFields(FieldReader& fields) {
     fields.Refs("infoSlots", infoSlots);
     // The references are filled in once every object exists, before anything reads the page.
     slotLabelsStale = true;
-    PageChanged();
     fields.Ref<NewAnatolianStats>("anatolianStats", anatolianStats);
     fields.Read("defaultFont", defaultFont);
 

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -211,40 +210,8 @@ void TextManager::ApplyOutcome(const ConditionRow& row, Outcome outcome) {
     }
 }
 
-namespace {
-
-// Where the lines-off-page memory starts looking for a text: the top bits of its address,
-// multiplied by the golden ratio (the addresses of the catalogue's texts are evenly spaced).
-std::size_t HomeSlot(std::string_view line, int slotBits) {
-    const auto address = reinterpret_cast<std::uintptr_t>(line.data());
-    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15u) >> (64 - slotBits));
-}
-
-// How many slots a search for a text looks at before it gives the text its home slot.
-constexpr std::size_t kProbes = 8;
-
-} // namespace
-
-TextManager::LineOffPage& TextManager::OffPageEntry(std::string_view line) {
-    const std::size_t home = HomeSlot(line, kLinesOffPageBits);
-    // The first slot that holds this text or holds nothing of the page as it is now.
-    for (std::size_t probe = 0; probe < kProbes; ++probe) {
-        LineOffPage& entry = linesOffPage[(home + probe) % linesOffPage.size()];
-        if (entry.source == line.data() || entry.pageVersion != pageVersion) return entry;
-    }
-    return linesOffPage[home];
-}
-
 void TextManager::HideConditionLine(std::string_view line) {
-    LineOffPage& known = OffPageEntry(line);
-    if (known.source == line.data() && known.pageVersion == pageVersion &&
-        SameKey(known.line, line))
-        return;
-    if (ClearInfoLine(line)) return;
-    // Only a miss is remembered: a line shown twice is still on the page after one removal.
-    known.source = line.data();
-    known.line = line;
-    known.pageVersion = pageVersion;
+    if (LinesOnPage() & LineMark(line)) ClearInfoLine(line);
 }
 
 void TextManager::SmokingAfterPopUp(bool x) {

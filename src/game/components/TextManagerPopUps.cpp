@@ -5,6 +5,7 @@
 #include "game/components/SameKey.h"
 #include "game/components/TextManager.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -150,7 +151,6 @@ void TextManager::WriteCaption(GameObject& popUp) {
 void TextManager::SetInfoSlots(std::vector<GameObject*> slots) {
     infoSlots = std::move(slots);
     slotLabelsStale = true;
-    PageChanged();
 }
 
 const std::vector<Label*>& TextManager::SlotLabels() {
@@ -159,6 +159,7 @@ const std::vector<Label*>& TextManager::SlotLabels() {
         for (GameObject* slot : infoSlots)
             slotLabels.push_back(LabelIn(slot));
         slotLabelsStale = false;
+        MarkLinesOnPage();
     }
     return slotLabels;
 }
@@ -167,7 +168,7 @@ void TextManager::ShowOnInfo(std::string_view infoString) {
     for (Label* line : SlotLabels()) {
         if (line && line->text.empty()) {
             line->text = infoString;
-            LineWrittenOnPage(infoString);
+            linesOnPage |= LineMark(infoString);
             return;
         }
     }
@@ -177,15 +178,15 @@ void TextManager::HideOnInfo(std::string_view infoString) {
     ClearInfoLine(infoString);
 }
 
-void TextManager::PageChanged() {
-    ++pageVersion;
+std::uint64_t TextManager::LinesOnPage() {
+    SlotLabels();
+    return linesOnPage;
 }
 
-void TextManager::LineWrittenOnPage(std::string_view line) {
-    // Only this line's entries can be wrong now; a long absence writes a line at nearly every
-    // pass, and forgetting every other line would search for each of them again.
-    for (LineOffPage& entry : linesOffPage)
-        if (entry.pageVersion == pageVersion && SameKey(entry.line, line)) entry.pageVersion = 0;
+void TextManager::MarkLinesOnPage() {
+    linesOnPage = 0;
+    for (const Label* line : slotLabels)
+        if (line) linesOnPage |= LineMark(line->text);
 }
 
 bool TextManager::ClearInfoLine(std::string_view infoString) {
@@ -194,6 +195,7 @@ bool TextManager::ClearInfoLine(std::string_view infoString) {
     for (Label* line : SlotLabels()) {
         if (line && SameKey(line->text, infoString)) {
             line->text.clear();
+            MarkLinesOnPage();
             return true;
         }
     }

@@ -31,6 +31,25 @@ TEST_F(ConditionTest, ThirstWritesAndRemovesItsFixedLine) {
     EXPECT_EQ(OpenPopUps()[0]["title"], "");
 }
 
+// A removal skips the search when no line on the page has the same length and first letter as
+// its own; a look-alike must neither hide the line nor be taken for it, and clearing one of two
+// alike lines must not hide the other.
+TEST_F(ConditionTest, ARemovalTellsItsLineFromLookAlikes) {
+    const std::string twin = "Dehydratiom"; // the thirst line's length and first letter
+    texts->ShowOnInfo(twin);
+    texts->ThirstTexts(kShow);
+    texts->ThirstTexts(kHide);
+    EXPECT_EQ(Lines(), std::vector<std::string>{twin});
+
+    texts->ThirstTexts(kShow);
+    texts->ThirstTexts(kShow);
+    texts->HideOnInfo(twin);
+    texts->ThirstTexts(kHide);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Dehydration"});
+    texts->ThirstTexts(kHide);
+    EXPECT_TRUE(Lines().empty());
+}
+
 TEST_F(ConditionTest, ALineStaysWhenTheLanguageChangedBeforeItsRemoval) {
     StableButtons::language = 1;
     texts->ThirstTexts(kShow);
