@@ -1,5 +1,7 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include <array>
+
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneError.h"
@@ -22,28 +24,24 @@ GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std:
         std::make_unique<GameObject>(runtime_, rootName ? *rootName : name->get<std::string>()));
 
     FieldReader fields(*this, node, object, "");
-    fields.Raw("name");
+    fields.NoteRead(*name);
     bool active = true;
     fields.Read("active", active);
     object.SetActive(active);
     ReadTransform(fields, object);
-    BuildComponents(node, object);
-    if (fields.Has("children")) {
-        const json& children = fields.Raw("children");
-        if (!children.is_array()) fields.Fail("children", "expected an array of objects");
-        for (const auto& child : children) Build(child, object);
+    if (const json* components = fields.Found("components")) BuildComponents(*components, object);
+    if (const json* children = fields.Found("children")) {
+        if (!children->is_array()) fields.Fail("children", "expected an array of objects");
+        for (const auto& child : *children) Build(child, object);
     }
-    if (fields.Has("components")) fields.Raw("components");
     fields.RejectUnread({});
     return object;
 }
 
 void SceneBuilder::ReadTransform(FieldReader& fields, GameObject& object) {
     Transform& transform = object.Local();
-    std::vector<float> rect;
-    fields.Read("rect", rect);
-    if (fields.Has("rect")) {
-        if (rect.size() != 4) fields.Fail("rect", "expected [x, y, width, height]");
+    std::array<float, 4> rect;
+    if (fields.ReadNumbers("rect", rect, "[x, y, width, height]")) {
         transform.position = {rect[0], rect[1], 0.0f};
         transform.size = {rect[2], rect[3]};
     }
@@ -51,9 +49,7 @@ void SceneBuilder::ReadTransform(FieldReader& fields, GameObject& object) {
     fields.Read("scale", transform.scale);
 }
 
-void SceneBuilder::BuildComponents(const json& node, GameObject& object) {
-    if (!node.contains("components")) return;
-    const json& components = node["components"];
+void SceneBuilder::BuildComponents(const json& components, GameObject& object) {
     if (!components.is_array())
         throw SceneError(file_->name, object.Path(), "components", "expected an array");
     for (std::size_t i = 0; i < components.size(); ++i) {

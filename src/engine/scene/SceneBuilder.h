@@ -39,7 +39,7 @@ public:
     void Defer(std::string path, RefSite site, std::function<void(GameObject&, const RefSite&)> bind);
 
 private:
-    void BuildComponents(const nlohmann::json& node, GameObject& object);
+    void BuildComponents(const nlohmann::json& components, GameObject& object);
     void ReadTransform(FieldReader& fields, GameObject& object);
     GameObject* Lookup(const std::string& path, GameObject& root) const;
 
