@@ -92,6 +92,11 @@ void FieldReader::Read(std::string_view field, std::string& out) {
         out = value->get_ref<const std::string&>();
 }
 
+std::string_view FieldReader::Text(std::string_view field) {
+    const std::string* text = StringAt(field);
+    return text ? std::string_view(*text) : std::string_view();
+}
+
 const std::string* FieldReader::StringAt(std::string_view field) {
     const json* value = Take(field, json::value_t::string, "a string");
     return value ? &value->get_ref<const std::string&>() : nullptr;
@@ -212,11 +217,12 @@ void FieldReader::Handlers(std::string_view field,
                            const std::function<void(std::function<void()>)>& add) {
     // References resolve in the order they were recorded, so handlers keep the wiring order.
     Records(field, [&](FieldReader& wiring) {
-        std::string type, call;
-        wiring.Read("component", type);
-        wiring.Read("call", call);
+        const std::string_view type = wiring.Text("component");
+        const std::string_view call = wiring.Text("call");
         const auto* binder = builder_.Registry().FindOperation(type, call);
-        if (!binder) wiring.Fail("call", "no operation \"" + call + "\" on component \"" + type + "\"");
+        if (!binder)
+            wiring.Fail("call", "no operation \"" + std::string(call) + "\" on component \"" +
+                                    std::string(type) + "\"");
         const std::string* target = wiring.StringAt("target");
         if (!target) wiring.Fail("target", "missing");
         wiring.Found("arg");
@@ -226,7 +232,7 @@ void FieldReader::Handlers(std::string_view field,
         wiring.DeferRef("target", *target,
                         [=, context = wiring.context_](GameObject& target, const RefSite& site) {
                             Component* component = builder->Registry().Find(type, target);
-                            if (!component) site.Fail(target.Path() + " has no " + type);
+                            if (!component) site.Fail(target.Path() + " has no " + std::string(type));
                             FieldReader argument(*builder, *node, *button, context);
                             add((*binder)(*component, argument));
                         });

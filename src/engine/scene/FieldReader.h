@@ -57,6 +57,9 @@ public:
     void Read(std::string_view field, std::vector<int>& out);
     void Read(std::string_view field, std::vector<float>& out);
     void Read(std::string_view field, std::vector<std::string>& out);
+    // The field's text, refused unless a string; empty when the field is absent. It views the
+    // scene file, which outlives every build from it.
+    std::string_view Text(std::string_view field);
     // Exactly out.size() numbers, refused as "expected <shape>" when the list has another
     // length; false when the field is absent.
     bool ReadNumbers(std::string_view field, std::span<float> out, const char* shape);

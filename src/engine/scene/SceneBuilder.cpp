@@ -56,10 +56,9 @@ void SceneBuilder::BuildComponents(const json& components, GameObject& object) {
         const std::string context = "components[" + std::to_string(i) + "]";
         FieldReader fields(*this, components[i], object, context);
         if (!components[i].is_object()) fields.Fail("", "expected an object");
-        std::string type;
-        fields.Read("type", type);
+        const std::string_view type = fields.Text("type");
         auto component = Registry().Create(type);
-        if (!component) fields.Fail("type", "unknown component \"" + type + "\"");
+        if (!component) fields.Fail("type", "unknown component \"" + std::string(type) + "\"");
         Component& added = object.AddComponent(std::move(component));
         added.ReadFields(fields);
         fields.RejectUnread({});
