@@ -11,13 +11,22 @@ namespace tevik {
 
 using nlohmann::json;
 
+namespace {
+
+// "context.field", a field's name as a refusal spells it.
+std::string Qualified(const std::string& context, std::string_view field) {
+    return context.empty() ? std::string(field) : std::string(context).append(".").append(field);
+}
+
+} // namespace
+
 void RefSite::Fail(const std::string& what) const {
-    throw SceneError(file->name, object->Path(), field, what);
+    throw SceneError(file->name, object->Path(), Qualified(*context, field), what);
 }
 
 FieldReader::FieldReader(SceneBuilder& builder, const json& node, GameObject& object,
-                         std::string context)
-    : builder_(builder), node_(node), object_(object), context_(std::move(context)) {
+                         const std::string& context)
+    : builder_(builder), node_(node), object_(object), context_(context) {
     // Room for every field at once: most readers read them all.
     if (node_.is_object()) read_.reserve(node_.size());
 }
@@ -31,11 +40,11 @@ void FieldReader::Fail(std::string_view field, const std::string& what) const {
 }
 
 std::string FieldReader::Qualified(std::string_view field) const {
-    return context_.empty() ? std::string(field) : std::string(context_).append(".").append(field);
+    return tevik::Qualified(context_, field);
 }
 
 RefSite FieldReader::Site(std::string_view field) const {
-    return {&builder_.File(), &object_, Qualified(field)};
+    return {&builder_.File(), &object_, &context_, std::string(field)};
 }
 
 const json& FieldReader::Raw(std::string_view field) {
@@ -205,7 +214,8 @@ void FieldReader::Records(std::string_view field, const std::function<void(Field
     if (!found) return;
     const json& records = *found;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::string context = Qualified(field) + "[" + std::to_string(i) + "]";
+        const std::string& context =
+            builder_.KeepContext(Qualified(field) + "[" + std::to_string(i) + "]");
         FieldReader record(builder_, records[i], object_, context);
         if (!records[i].is_object()) record.Fail("", "expected a record");
         each(record);
@@ -230,10 +240,10 @@ void FieldReader::Handlers(std::string_view field,
         const json* node = &wiring.Node();
         GameObject* button = &object_;
         wiring.DeferRef("target", *target,
-                        [=, context = wiring.context_](GameObject& target, const RefSite& site) {
+                        [=, context = &wiring.context_](GameObject& target, const RefSite& site) {
                             Component* component = builder->Registry().Find(type, target);
                             if (!component) site.Fail(target.Path() + " has no " + std::string(type));
-                            FieldReader argument(*builder, *node, *button, context);
+                            FieldReader argument(*builder, *node, *button, *context);
                             add((*binder)(*component, argument));
                         });
     });

@@ -19,12 +19,14 @@ namespace tevik {
 
 class SceneBuilder;
 
-// Where a reference stands in a scene file, kept until the reference is resolved. The file
-// and the object outlive the resolving; the object's path is only spelt out for a refusal,
-// as a screen records thousands of references and refuses none of them.
+// Where a reference stands in a scene file, kept until the reference is resolved. The file,
+// the object and the reader's context (kept by the builder) outlive the resolving; the object's
+// path and the context's field are only spelt out for a refusal, as a screen records thousands
+// of references and refuses none of them.
 struct RefSite {
     const SceneFile* file;
     const GameObject* object;
+    const std::string* context;
     std::string field;
 
     [[noreturn]] void Fail(const std::string& what) const;
@@ -42,8 +44,10 @@ struct RefSite {
 // file, the object path and the field in the message.
 class FieldReader {
 public:
+    // `context` ("components[0].onClick[1]", empty for an object's own node) names the node in
+    // refusals; it must outlive the references recorded, so the builder keeps it.
     FieldReader(SceneBuilder& builder, const nlohmann::json& node, GameObject& object,
-                std::string context);
+                const std::string& context);
     FieldReader(const FieldReader&) = delete;
     FieldReader& operator=(const FieldReader&) = delete;
 
@@ -155,7 +159,7 @@ private:
     SceneBuilder& builder_;
     const nlohmann::json& node_;
     GameObject& object_;
-    std::string context_;
+    const std::string& context_;
     // The values of the node's fields read so far (a node has a handful).
     std::vector<const nlohmann::json*> read_;
     // Set when the node's data came whole from an earlier build, which read every field.

@@ -23,7 +23,8 @@ GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std:
     GameObject& object = parent.AddChild(
         std::make_unique<GameObject>(runtime_, rootName ? *rootName : name->get<std::string>()));
 
-    FieldReader fields(*this, node, object, "");
+    static const std::string objectNode;
+    FieldReader fields(*this, node, object, objectNode);
     fields.NoteRead(*name);
     bool active = true;
     fields.Read("active", active);
@@ -53,7 +54,7 @@ void SceneBuilder::BuildComponents(const json& components, GameObject& object) {
     if (!components.is_array())
         throw SceneError(file_->name, object.Path(), "components", "expected an array");
     for (std::size_t i = 0; i < components.size(); ++i) {
-        const std::string context = "components[" + std::to_string(i) + "]";
+        const std::string& context = KeepContext("components[" + std::to_string(i) + "]");
         FieldReader fields(*this, components[i], object, context);
         if (!components[i].is_object()) fields.Fail("", "expected an object");
         const std::string_view type = fields.Text("type");
@@ -69,6 +70,10 @@ void SceneBuilder::BuildComponents(const json& components, GameObject& object) {
 void SceneBuilder::Defer(std::string path, RefSite site,
                          std::function<void(GameObject&, const RefSite&)> bind) {
     pending_.push_back({std::move(path), std::move(site), std::move(bind)});
+}
+
+const std::string& SceneBuilder::KeepContext(std::string context) {
+    return contexts_.emplace_back(std::move(context));
 }
 
 GameObject* SceneBuilder::Lookup(const std::string& path, GameObject& root) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,8 @@ public:
     Runtime& Engine() const { return runtime_; }
     const ComponentRegistry& Registry() const;
     void Defer(std::string path, RefSite site, std::function<void(GameObject&, const RefSite&)> bind);
+    // Keeps a reader's context for as long as the references recorded under it.
+    const std::string& KeepContext(std::string context);
 
 private:
     void BuildComponents(const nlohmann::json& components, GameObject& object);
@@ -53,6 +56,8 @@ private:
     std::shared_ptr<const SceneFile> file_;
     std::vector<Pending> pending_;
     std::vector<Component*> created_;
+    // A deque, so that a context keeps its address as more are kept.
+    std::deque<std::string> contexts_;
 };
 
 } // namespace tevik
