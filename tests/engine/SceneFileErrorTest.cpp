@@ -62,6 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"/T", "fillAmount", "expected a number"}},
         BrokenScene{"object without a name", R"({"objects": [{"rect": [0, 0, 1, 1]}]})",
                     {"name"}},
+        BrokenScene{"rect of three numbers", R"({"objects": [{"name": "A", "rect": [0, 0, 1]}]})",
+                    {"/A: rect: expected [x, y, width, height]"}},
+        BrokenScene{"rect with a word, of the wrong length too",
+                    R"({"objects": [{"name": "A", "rect": [0, "wide"]}]})", {"/A: rect: expected a number"}},
+        BrokenScene{"wiring without a target",
+                    R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [
+                        {"component": "Label", "call": "SetText"}]}]}]})",
+                    {"/A: components[0].onClick[0].target: missing"}},
         BrokenScene{"not JSON", R"({"objects": [)", {"not valid JSON"}}),
     CaseName{});
 

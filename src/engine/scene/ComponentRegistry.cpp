@@ -31,18 +31,18 @@ ComponentRegistry::ComponentRegistry() {
     });
 }
 
-std::unique_ptr<Component> ComponentRegistry::Create(const std::string& type) const {
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view type) const {
     const auto found = types_.find(type);
     return found == types_.end() ? nullptr : found->second.create();
 }
 
-Component* ComponentRegistry::Find(const std::string& type, GameObject& object) const {
+Component* ComponentRegistry::Find(std::string_view type, GameObject& object) const {
     const auto found = types_.find(type);
     return found == types_.end() ? nullptr : found->second.find(object);
 }
 
-const ComponentRegistry::Binder* ComponentRegistry::FindOperation(const std::string& type,
-                                                                  const std::string& name) const {
+const ComponentRegistry::Binder* ComponentRegistry::FindOperation(std::string_view type,
+                                                                  std::string_view name) const {
     const auto found = types_.find(type);
     if (found == types_.end()) return nullptr;
     const auto op = found->second.operations.find(name);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/scene/Button.h"
@@ -50,10 +51,10 @@ public:
     }
 
     // A fresh component of the named type, or nullptr for a name nobody registered.
-    std::unique_ptr<Component> Create(const std::string& type) const;
+    std::unique_ptr<Component> Create(std::string_view type) const;
     // The component of the named type on an object, or nullptr.
-    Component* Find(const std::string& type, GameObject& object) const;
-    const Binder* FindOperation(const std::string& type, const std::string& name) const;
+    Component* Find(std::string_view type, GameObject& object) const;
+    const Binder* FindOperation(std::string_view type, std::string_view name) const;
 
     // Every registration in the order it was made: each name with the C++ type registered
     // under it. Two registries with the same signature build and refuse the same scene data
@@ -64,12 +65,13 @@ private:
     struct Entry {
         std::function<std::unique_ptr<Component>()> create;
         std::function<Component*(GameObject&)> find;
-        std::map<std::string, Binder> operations;
+        std::map<std::string, Binder, std::less<>> operations;
     };
     Entry& EntryFor(const std::string& type);
     void Note(const char* kind, const std::string& name, const std::type_info& registered);
 
-    std::map<std::string, Entry> types_;
+    // By name, looked up by the views a scene file's text gives.
+    std::map<std::string, Entry, std::less<>> types_;
     std::string signature_;
 };
 

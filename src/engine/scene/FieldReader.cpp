@@ -11,37 +11,49 @@ namespace tevik {
 
 using nlohmann::json;
 
+namespace {
+
+// "context.field", a field's name as a refusal spells it.
+std::string Qualified(const std::string& context, std::string_view field) {
+    return context.empty() ? std::string(field) : std::string(context).append(".").append(field);
+}
+
+} // namespace
+
 void RefSite::Fail(const std::string& what) const {
-    throw SceneError(file->name, object->Path(), field, what);
+    throw SceneError(file->name, object->Path(), Qualified(*context, field), what);
 }
 
 FieldReader::FieldReader(SceneBuilder& builder, const json& node, GameObject& object,
-                         std::string context)
-    : builder_(builder), node_(node), object_(object), context_(std::move(context)) {
+                         const std::string& context)
+    : builder_(builder), node_(node), object_(object), context_(context) {
     // Room for every field at once: most readers read them all.
     if (node_.is_object()) read_.reserve(node_.size());
 }
 
-bool FieldReader::Has(const std::string& field) const {
+bool FieldReader::Has(std::string_view field) const {
     return node_.is_object() && node_.contains(field);
 }
 
-void FieldReader::Fail(const std::string& field, const std::string& what) const {
-    throw SceneError(builder_.File().name, object_.Path(),
-                     context_.empty() ? field : context_ + "." + field, what);
+void FieldReader::Fail(std::string_view field, const std::string& what) const {
+    throw SceneError(builder_.File().name, object_.Path(), Qualified(field), what);
 }
 
-RefSite FieldReader::Site(const std::string& field) const {
-    return {&builder_.File(), &object_, context_.empty() ? field : context_ + "." + field};
+std::string FieldReader::Qualified(std::string_view field) const {
+    return tevik::Qualified(context_, field);
 }
 
-const json& FieldReader::Raw(const std::string& field) {
+RefSite FieldReader::Site(std::string_view field) const {
+    return {&builder_.File(), &object_, &context_, std::string(field)};
+}
+
+const json& FieldReader::Raw(std::string_view field) {
     const json& value = node_.at(field);
     read_.push_back(&value);
     return value;
 }
 
-const json* FieldReader::Found(const std::string& field) {
+const json* FieldReader::Found(std::string_view field) {
     if (!node_.is_object()) return nullptr;
     const auto found = node_.find(field);
     if (found == node_.end()) return nullptr;
@@ -49,7 +61,7 @@ const json* FieldReader::Found(const std::string& field) {
     return &*found;
 }
 
-const json& FieldReader::Typed(const json& value, const std::string& field, json::value_t type,
+const json& FieldReader::Typed(const json& value, std::string_view field, json::value_t type,
                                const char* typeName) const {
     const bool isNumber = value.is_number() && (type == json::value_t::number_float ||
                                                 type == json::value_t::number_integer);
@@ -57,17 +69,17 @@ const json& FieldReader::Typed(const json& value, const std::string& field, json
     return value;
 }
 
-const json* FieldReader::Take(const std::string& field, json::value_t type, const char* typeName) {
+const json* FieldReader::Take(std::string_view field, json::value_t type, const char* typeName) {
     const json* value = Found(field);
     return value ? &Typed(*value, field, type, typeName) : nullptr;
 }
 
-float FieldReader::Number(const json& value, const std::string& field) const {
+float FieldReader::Number(const json& value, std::string_view field) const {
     if (!value.is_number()) Fail(field, "expected a number");
     return value.get<float>();
 }
 
-void FieldReader::Read(const std::string& field, int& out) {
+void FieldReader::Read(std::string_view field, int& out) {
     const json* value = Found(field);
     if (!value) return;
     if (!value->is_number_integer()) Fail(field, "expected an integer");
@@ -76,24 +88,30 @@ void FieldReader::Read(const std::string& field, int& out) {
     out = static_cast<int>(wide);
 }
 
-void FieldReader::Read(const std::string& field, float& out) {
+void FieldReader::Read(std::string_view field, float& out) {
     if (const json* value = Found(field)) out = Number(*value, field);
 }
 
-void FieldReader::Read(const std::string& field, bool& out) {
+void FieldReader::Read(std::string_view field, bool& out) {
     if (const json* value = Take(field, json::value_t::boolean, "true or false")) out = value->get<bool>();
 }
 
-void FieldReader::Read(const std::string& field, std::string& out) {
+void FieldReader::Read(std::string_view field, std::string& out) {
     if (const json* value = Take(field, json::value_t::string, "a string"))
         out = value->get_ref<const std::string&>();
 }
 
-std::string FieldReader::Text(const std::string& field) {
-    return Typed(Raw(field), field, json::value_t::string, "a string").get<std::string>();
+std::string_view FieldReader::Text(std::string_view field) {
+    const std::string* text = StringAt(field);
+    return text ? std::string_view(*text) : std::string_view();
 }
 
-void FieldReader::Read(const std::string& field, Color& out) {
+const std::string* FieldReader::StringAt(std::string_view field) {
+    const json* value = Take(field, json::value_t::string, "a string");
+    return value ? &value->get_ref<const std::string&>() : nullptr;
+}
+
+void FieldReader::Read(std::string_view field, Color& out) {
     const json* found = Take(field, json::value_t::array, "[r, g, b] or [r, g, b, a]");
     if (!found) return;
     const json& value = *found;
@@ -102,7 +120,7 @@ void FieldReader::Read(const std::string& field, Color& out) {
            value.size() == 4 ? Number(value[3], field) : 1.0f};
 }
 
-void FieldReader::Read(const std::string& field, Vec3& out) {
+void FieldReader::Read(std::string_view field, Vec3& out) {
     const json* found = Take(field, json::value_t::array, "[x, y, z]");
     if (!found) return;
     const json& value = *found;
@@ -110,7 +128,7 @@ void FieldReader::Read(const std::string& field, Vec3& out) {
     out = {Number(value[0], field), Number(value[1], field), Number(value[2], field)};
 }
 
-void FieldReader::Read(const std::string& field, std::vector<int>& out) {
+void FieldReader::Read(std::string_view field, std::vector<int>& out) {
     const json* found = Take(field, json::value_t::array, "an array of integers");
     if (!found) return;
     const json& value = *found;
@@ -122,7 +140,7 @@ void FieldReader::Read(const std::string& field, std::vector<int>& out) {
     }
 }
 
-void FieldReader::Read(const std::string& field, std::vector<float>& out) {
+void FieldReader::Read(std::string_view field, std::vector<float>& out) {
     const json* found = Take(field, json::value_t::array, "an array of numbers");
     if (!found) return;
     const json& value = *found;
@@ -131,21 +149,38 @@ void FieldReader::Read(const std::string& field, std::vector<float>& out) {
     for (const auto& item : value) out.push_back(Number(item, field));
 }
 
-void FieldReader::Read(const std::string& field, std::vector<std::string>& out) {
+const json* FieldReader::StringsAt(std::string_view field) {
     const json* found = Take(field, json::value_t::array, "an array of strings");
-    if (!found) return;
-    const json& value = *found;
-    out.clear();
-    out.reserve(value.size());
-    for (const auto& item : value) {
+    if (!found) return nullptr;
+    for (const auto& item : *found)
         if (!item.is_string()) Fail(field, "expected an array of strings");
-        out.push_back(item.get<std::string>());
-    }
+    return found;
 }
 
-void FieldReader::Read(const std::string& field, Template& out) {
-    if (!Has(field)) return;
-    const std::string name = Text(field);
+bool FieldReader::ReadNumbers(std::string_view field, std::span<float> out, const char* shape) {
+    const json* found = Take(field, json::value_t::array, "an array of numbers");
+    if (!found) return false;
+    // Every item is checked before the length, as for a list of any length.
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const float number = Number((*found)[i], field);
+        if (i < out.size()) out[i] = number;
+    }
+    if (found->size() != out.size()) Fail(field, std::string("expected ") + shape);
+    return true;
+}
+
+void FieldReader::Read(std::string_view field, std::vector<std::string>& out) {
+    const json* found = StringsAt(field);
+    if (!found) return;
+    out.clear();
+    out.reserve(found->size());
+    for (const auto& item : *found) out.push_back(item.get_ref<const std::string&>());
+}
+
+void FieldReader::Read(std::string_view field, Template& out) {
+    const std::string* found = StringAt(field);
+    if (!found) return;
+    const std::string& name = *found;
     const json& document = builder_.File().document;
     if (document.contains("templates") && document["templates"].contains(name)) {
         out = Template{builder_.FileHandle(), name};
@@ -155,39 +190,32 @@ void FieldReader::Read(const std::string& field, Template& out) {
     if (!out.IsSet()) Fail(field, "no template named \"" + name + "\" in this screen");
 }
 
-void FieldReader::Ref(const std::string& field, GameObject*& out) {
-    if (!Has(field)) return;
-    DeferRef(field, PathAt(field), [&out](GameObject& target, const RefSite&) { out = &target; });
+void FieldReader::Ref(std::string_view field, GameObject*& out) {
+    if (const std::string* path = StringAt(field))
+        DeferRef(field, *path, [&out](GameObject& target, const RefSite&) { out = &target; });
 }
 
-void FieldReader::Refs(const std::string& field, std::vector<GameObject*>& out) {
-    if (!Has(field)) return;
-    const auto paths = PathsAt(field);
-    out.assign(paths.size(), nullptr);
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        DeferRef(field, paths[i], [&out, i](GameObject& target, const RefSite&) { out[i] = &target; });
+void FieldReader::Refs(std::string_view field, std::vector<GameObject*>& out) {
+    const json* paths = StringsAt(field);
+    if (!paths) return;
+    out.assign(paths->size(), nullptr);
+    for (std::size_t i = 0; i < paths->size(); ++i)
+        DeferRef(field, (*paths)[i].get_ref<const std::string&>(),
+                 [&out, i](GameObject& target, const RefSite&) { out[i] = &target; });
 }
 
-std::string FieldReader::PathAt(const std::string& field) { return Text(field); }
-
-std::vector<std::string> FieldReader::PathsAt(const std::string& field) {
-    std::vector<std::string> paths;
-    Read(field, paths);
-    return paths;
-}
-
-void FieldReader::DeferRef(const std::string& field, const std::string& path,
+void FieldReader::DeferRef(std::string_view field, const std::string& path,
                            std::function<void(GameObject&, const RefSite&)> bind) {
     builder_.Defer(path, Site(field), std::move(bind));
 }
 
-void FieldReader::Records(const std::string& field, const std::function<void(FieldReader&)>& each) {
+void FieldReader::Records(std::string_view field, const std::function<void(FieldReader&)>& each) {
     const json* found = Take(field, json::value_t::array, "an array of records");
     if (!found) return;
     const json& records = *found;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::string context = (context_.empty() ? field : context_ + "." + field) + "[" +
-                                    std::to_string(i) + "]";
+        const std::string& context =
+            builder_.KeepContext(Qualified(field) + "[" + std::to_string(i) + "]");
         FieldReader record(builder_, records[i], object_, context);
         if (!records[i].is_object()) record.Fail("", "expected a record");
         each(record);
@@ -195,25 +223,27 @@ void FieldReader::Records(const std::string& field, const std::function<void(Fie
     }
 }
 
-void FieldReader::Handlers(const std::string& field,
+void FieldReader::Handlers(std::string_view field,
                            const std::function<void(std::function<void()>)>& add) {
     // References resolve in the order they were recorded, so handlers keep the wiring order.
     Records(field, [&](FieldReader& wiring) {
-        std::string type, call;
-        wiring.Read("component", type);
-        wiring.Read("call", call);
+        const std::string_view type = wiring.Text("component");
+        const std::string_view call = wiring.Text("call");
         const auto* binder = builder_.Registry().FindOperation(type, call);
-        if (!binder) wiring.Fail("call", "no operation \"" + call + "\" on component \"" + type + "\"");
-        if (!wiring.Has("target")) wiring.Fail("target", "missing");
-        if (wiring.Has("arg")) wiring.Raw("arg");
+        if (!binder)
+            wiring.Fail("call", "no operation \"" + std::string(call) + "\" on component \"" +
+                                    std::string(type) + "\"");
+        const std::string* target = wiring.StringAt("target");
+        if (!target) wiring.Fail("target", "missing");
+        wiring.Found("arg");
         SceneBuilder* builder = &builder_;
         const json* node = &wiring.Node();
         GameObject* button = &object_;
-        wiring.DeferRef("target", wiring.Text("target"),
-                        [=, context = wiring.context_](GameObject& target, const RefSite& site) {
+        wiring.DeferRef("target", *target,
+                        [=, context = &wiring.context_](GameObject& target, const RefSite& site) {
                             Component* component = builder->Registry().Find(type, target);
-                            if (!component) site.Fail(target.Path() + " has no " + type);
-                            FieldReader argument(*builder, *node, *button, context);
+                            if (!component) site.Fail(target.Path() + " has no " + std::string(type));
+                            FieldReader argument(*builder, *node, *button, *context);
                             add((*binder)(*component, argument));
                         });
     });

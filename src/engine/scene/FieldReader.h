@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -17,12 +19,14 @@ namespace tevik {
 
 class SceneBuilder;
 
-// Where a reference stands in a scene file, kept until the reference is resolved. The file
-// and the object outlive the resolving; the object's path is only spelt out for a refusal,
-// as a screen records thousands of references and refuses none of them.
+// Where a reference stands in a scene file, kept until the reference is resolved. The file,
+// the object and the reader's context (kept by the builder) outlive the resolving; the object's
+// path and the context's field are only spelt out for a refusal, as a screen records thousands
+// of references and refuses none of them.
 struct RefSite {
     const SceneFile* file;
     const GameObject* object;
+    const std::string* context;
     std::string field;
 
     [[noreturn]] void Fail(const std::string& what) const;
@@ -40,58 +44,65 @@ struct RefSite {
 // file, the object path and the field in the message.
 class FieldReader {
 public:
+    // `context` ("components[0].onClick[1]", empty for an object's own node) names the node in
+    // refusals; it must outlive the references recorded, so the builder keeps it.
     FieldReader(SceneBuilder& builder, const nlohmann::json& node, GameObject& object,
-                std::string context);
+                const std::string& context);
     FieldReader(const FieldReader&) = delete;
     FieldReader& operator=(const FieldReader&) = delete;
 
-    bool Has(const std::string& field) const;
-    void Read(const std::string& field, int& out);
-    void Read(const std::string& field, float& out);
-    void Read(const std::string& field, bool& out);
-    void Read(const std::string& field, std::string& out);
-    void Read(const std::string& field, Color& out);
-    void Read(const std::string& field, Vec3& out);
-    void Read(const std::string& field, std::vector<int>& out);
-    void Read(const std::string& field, std::vector<float>& out);
-    void Read(const std::string& field, std::vector<std::string>& out);
+    bool Has(std::string_view field) const;
+    void Read(std::string_view field, int& out);
+    void Read(std::string_view field, float& out);
+    void Read(std::string_view field, bool& out);
+    void Read(std::string_view field, std::string& out);
+    void Read(std::string_view field, Color& out);
+    void Read(std::string_view field, Vec3& out);
+    void Read(std::string_view field, std::vector<int>& out);
+    void Read(std::string_view field, std::vector<float>& out);
+    void Read(std::string_view field, std::vector<std::string>& out);
+    // The field's text, refused unless a string; empty when the field is absent. It views the
+    // scene file, which outlives every build from it.
+    std::string_view Text(std::string_view field);
+    // Exactly out.size() numbers, refused as "expected <shape>" when the list has another
+    // length; false when the field is absent.
+    bool ReadNumbers(std::string_view field, std::span<float> out, const char* shape);
     // A template by name: of the same file first, else of any file of the screen.
-    void Read(const std::string& field, Template& out);
+    void Read(std::string_view field, Template& out);
 
     // An object by path: "/A/B" from the screen root, "A/B" from the root of what is being
     // built (the screen, or the template copy), "." for that root itself.
-    void Ref(const std::string& field, GameObject*& out);
+    void Ref(std::string_view field, GameObject*& out);
     // The first component of type T on the object at a path.
-    template <class T> void Ref(const std::string& field, T*& out) {
-        if (!Has(field)) return;
-        DeferRef(field, PathAt(field),
-                 [&out](GameObject& target, const RefSite& site) { out = site.Require<T>(target); });
+    template <class T> void Ref(std::string_view field, T*& out) {
+        if (const std::string* path = StringAt(field))
+            DeferRef(field, *path,
+                     [&out](GameObject& target, const RefSite& site) { out = site.Require<T>(target); });
     }
     // A list of paths, each naming an object.
-    void Refs(const std::string& field, std::vector<GameObject*>& out);
+    void Refs(std::string_view field, std::vector<GameObject*>& out);
     // A list of paths, each naming an object with a component of type T.
-    template <class T> void Refs(const std::string& field, std::vector<T*>& out) {
-        if (!Has(field)) return;
-        const auto paths = PathsAt(field);
-        out.assign(paths.size(), nullptr);
-        for (std::size_t i = 0; i < paths.size(); ++i)
-            DeferRef(field, paths[i], [&out, i](GameObject& target, const RefSite& site) {
-                out[i] = site.Require<T>(target);
-            });
+    template <class T> void Refs(std::string_view field, std::vector<T*>& out) {
+        const nlohmann::json* paths = StringsAt(field);
+        if (!paths) return;
+        out.assign(paths->size(), nullptr);
+        for (std::size_t i = 0; i < paths->size(); ++i)
+            DeferRef(field, (*paths)[i].get_ref<const std::string&>(),
+                     [&out, i](GameObject& target, const RefSite& site) { out[i] = site.Require<T>(target); });
     }
     // An application-wide data asset by name, created on first use and shared by every screen.
-    template <class T> void Asset(const std::string& field, std::shared_ptr<T>& out) {
-        if (Has(field)) out = SharedAsset<T>(Text(field));
+    template <class T> void Asset(std::string_view field, std::shared_ptr<T>& out) {
+        if (const std::string* name = StringAt(field)) out = SharedAsset<T>(*name);
     }
     // Button wiring: an array of {"target": path, "component": type, "call": operation,
     // "arg": value}; each resolved handler is passed to `add` in order.
-    void Handlers(const std::string& field, const std::function<void(std::function<void()>)>& add);
+    void Handlers(std::string_view field, const std::function<void(std::function<void()>)>& add);
     // An array of nested records; `each` reads one record's fields.
-    void Records(const std::string& field, const std::function<void(FieldReader&)>& each);
+    void Records(std::string_view field, const std::function<void(FieldReader&)>& each);
     // Runs `bind` with the object at `path` once the whole tree exists.
-    void DeferRef(const std::string& field, const std::string& path,
+    void DeferRef(std::string_view field, const std::string& path,
                   std::function<void(GameObject&, const RefSite&)> bind);
-    RefSite Site(const std::string& field) const;
+    RefSite Site(std::string_view field) const;
 
     // T read whole from this node by T::Read(FieldReader&), kept with the parsed file: the
     // first build reads it (refusing the node as usual), later ones share it and count every
@@ -110,26 +121,31 @@ public:
     }
 
     // Refuses the scene: "file: /object/path: field: what".
-    [[noreturn]] void Fail(const std::string& field, const std::string& what) const;
+    [[noreturn]] void Fail(std::string_view field, const std::string& what) const;
     // Refuses any field of the node that nothing read.
     void RejectUnread(const std::set<std::string>& alsoAllowed) const;
 
     GameObject& Object() const { return object_; }
     const nlohmann::json& Node() const { return node_; }
-    const nlohmann::json& Raw(const std::string& field);
+    const nlohmann::json& Raw(std::string_view field);
+    // The field's value, noted as read; nullptr when the node has no such field.
+    const nlohmann::json* Found(std::string_view field);
+    // Counts a value of the node that the caller found itself as read.
+    void NoteRead(const nlohmann::json& value) { read_.push_back(&value); }
 
 private:
-    // The field's value, noted as read; nullptr when the node has no such field.
-    const nlohmann::json* Found(const std::string& field);
     // Found, refused unless of the type.
-    const nlohmann::json* Take(const std::string& field, nlohmann::json::value_t type,
+    const nlohmann::json* Take(std::string_view field, nlohmann::json::value_t type,
                                const char* typeName);
-    const nlohmann::json& Typed(const nlohmann::json& value, const std::string& field,
+    const nlohmann::json& Typed(const nlohmann::json& value, std::string_view field,
                                 nlohmann::json::value_t type, const char* typeName) const;
-    std::string Text(const std::string& field);
-    std::string PathAt(const std::string& field);
-    std::vector<std::string> PathsAt(const std::string& field);
-    float Number(const nlohmann::json& value, const std::string& field) const;
+    // The field's text, refused unless a string; nullptr when the field is absent.
+    const std::string* StringAt(std::string_view field);
+    // The field's array, refused unless every item is a string; nullptr when absent.
+    const nlohmann::json* StringsAt(std::string_view field);
+    // "context.field", the field's name as a refusal spells it.
+    std::string Qualified(std::string_view field) const;
+    float Number(const nlohmann::json& value, std::string_view field) const;
     std::shared_ptr<const void> Kept(const std::type_info& type) const;
     void Keep(const std::type_info& type, std::shared_ptr<const void> data) const;
     std::shared_ptr<void> AssetSlot(const std::string& name, const std::type_info& type,
@@ -143,7 +159,7 @@ private:
     SceneBuilder& builder_;
     const nlohmann::json& node_;
     GameObject& object_;
-    std::string context_;
+    const std::string& context_;
     // The values of the node's fields read so far (a node has a handful).
     std::vector<const nlohmann::json*> read_;
     // Set when the node's data came whole from an earlier build, which read every field.

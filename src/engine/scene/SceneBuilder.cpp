@@ -1,5 +1,7 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include <array>
+
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneError.h"
@@ -21,29 +23,26 @@ GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std:
     GameObject& object = parent.AddChild(
         std::make_unique<GameObject>(runtime_, rootName ? *rootName : name->get<std::string>()));
 
-    FieldReader fields(*this, node, object, "");
-    fields.Raw("name");
+    static const std::string objectNode;
+    FieldReader fields(*this, node, object, objectNode);
+    fields.NoteRead(*name);
     bool active = true;
     fields.Read("active", active);
     object.SetActive(active);
     ReadTransform(fields, object);
-    BuildComponents(node, object);
-    if (fields.Has("children")) {
-        const json& children = fields.Raw("children");
-        if (!children.is_array()) fields.Fail("children", "expected an array of objects");
-        for (const auto& child : children) Build(child, object);
+    if (const json* components = fields.Found("components")) BuildComponents(*components, object);
+    if (const json* children = fields.Found("children")) {
+        if (!children->is_array()) fields.Fail("children", "expected an array of objects");
+        for (const auto& child : *children) Build(child, object);
     }
-    if (fields.Has("components")) fields.Raw("components");
     fields.RejectUnread({});
     return object;
 }
 
 void SceneBuilder::ReadTransform(FieldReader& fields, GameObject& object) {
     Transform& transform = object.Local();
-    std::vector<float> rect;
-    fields.Read("rect", rect);
-    if (fields.Has("rect")) {
-        if (rect.size() != 4) fields.Fail("rect", "expected [x, y, width, height]");
+    std::array<float, 4> rect;
+    if (fields.ReadNumbers("rect", rect, "[x, y, width, height]")) {
         transform.position = {rect[0], rect[1], 0.0f};
         transform.size = {rect[2], rect[3]};
     }
@@ -51,19 +50,16 @@ void SceneBuilder::ReadTransform(FieldReader& fields, GameObject& object) {
     fields.Read("scale", transform.scale);
 }
 
-void SceneBuilder::BuildComponents(const json& node, GameObject& object) {
-    if (!node.contains("components")) return;
-    const json& components = node["components"];
+void SceneBuilder::BuildComponents(const json& components, GameObject& object) {
     if (!components.is_array())
         throw SceneError(file_->name, object.Path(), "components", "expected an array");
     for (std::size_t i = 0; i < components.size(); ++i) {
-        const std::string context = "components[" + std::to_string(i) + "]";
+        const std::string& context = KeepContext("components[" + std::to_string(i) + "]");
         FieldReader fields(*this, components[i], object, context);
         if (!components[i].is_object()) fields.Fail("", "expected an object");
-        std::string type;
-        fields.Read("type", type);
+        const std::string_view type = fields.Text("type");
         auto component = Registry().Create(type);
-        if (!component) fields.Fail("type", "unknown component \"" + type + "\"");
+        if (!component) fields.Fail("type", "unknown component \"" + std::string(type) + "\"");
         Component& added = object.AddComponent(std::move(component));
         added.ReadFields(fields);
         fields.RejectUnread({});
@@ -74,6 +70,10 @@ void SceneBuilder::BuildComponents(const json& node, GameObject& object) {
 void SceneBuilder::Defer(std::string path, RefSite site,
                          std::function<void(GameObject&, const RefSite&)> bind) {
     pending_.push_back({std::move(path), std::move(site), std::move(bind)});
+}
+
+const std::string& SceneBuilder::KeepContext(std::string context) {
+    return contexts_.emplace_back(std::move(context));
 }
 
 GameObject* SceneBuilder::Lookup(const std::string& path, GameObject& root) const {

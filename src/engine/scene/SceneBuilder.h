@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,9 +38,11 @@ public:
     Runtime& Engine() const { return runtime_; }
     const ComponentRegistry& Registry() const;
     void Defer(std::string path, RefSite site, std::function<void(GameObject&, const RefSite&)> bind);
+    // Keeps a reader's context for as long as the references recorded under it.
+    const std::string& KeepContext(std::string context);
 
 private:
-    void BuildComponents(const nlohmann::json& node, GameObject& object);
+    void BuildComponents(const nlohmann::json& components, GameObject& object);
     void ReadTransform(FieldReader& fields, GameObject& object);
     GameObject* Lookup(const std::string& path, GameObject& root) const;
 
@@ -53,6 +56,8 @@ private:
     std::shared_ptr<const SceneFile> file_;
     std::vector<Pending> pending_;
     std::vector<Component*> created_;
+    // A deque, so that a context keeps its address as more are kept.
+    std::deque<std::string> contexts_;
 };
 
 } // namespace tevik
