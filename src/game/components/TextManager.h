@@ -497,8 +497,12 @@ private:
         const auto first = static_cast<unsigned char>(line.front());
         return std::uint64_t{1} << ((line.size() * 7 + first) % 64);
     }
-    // The marks of the lines on the page as its slots are now.
-    std::uint64_t LinesOnPage();
+    // The marks of the lines on the page as its slots are now. Inline: the rules ask before
+    // every removal.
+    std::uint64_t LinesOnPage() {
+        if (slotLabelsStale) SlotLabels();
+        return linesOnPage;
+    }
     // Marks every line the slots hold now.
     void MarkLinesOnPage();
     std::uint64_t linesOnPage = 0;

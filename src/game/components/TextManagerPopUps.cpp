@@ -178,11 +178,6 @@ void TextManager::HideOnInfo(std::string_view infoString) {
     ClearInfoLine(infoString);
 }
 
-std::uint64_t TextManager::LinesOnPage() {
-    SlotLabels();
-    return linesOnPage;
-}
-
 void TextManager::MarkLinesOnPage() {
     linesOnPage = 0;
     for (const Label* line : slotLabels)
