@@ -80,8 +80,9 @@ CalendarDate TicksToDate(std::int64_t ticks) {
                                 std::string(pattern) + "\"");
 }
 
-// Writes the number with at least minDigits digits, zeros in front; returns the end.
-char* WriteAnyNumber(char* at, int value, int minDigits) {
+// Writes the number with at least minDigits digits, zeros in front; returns the end. Only a
+// long year comes here; kept out of line so the common two-digit path stays a few instructions.
+[[gnu::noinline]] char* WriteAnyNumber(char* at, int value, int minDigits) {
     std::array<char, 12> digits{};
     char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     const auto length = static_cast<int>(end - digits.data());
