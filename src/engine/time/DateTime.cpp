@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace tevik {
@@ -239,12 +240,14 @@ int DateTime::Second() const {
 
 std::string DateTime::Format(std::string_view pattern, Culture culture) const {
     const CultureInfo& info = InfoFor(culture);
-    // The calendar date costs divisions a clock pattern (the list's "HH/mm/ss") never needs.
-    const bool datePattern = std::any_of(pattern.begin(), pattern.end(), [](char c) {
-        return c == 'd' || c == 'M' || c == 'y';
-    });
     CheckInCalendar(ticks_);
-    const CalendarDate date = datePattern ? TicksToDate(ticks_) : CalendarDate{};
+    // The calendar date costs divisions a clock pattern (the list's "HH/mm/ss") never needs, so
+    // it is worked out at the first date letter.
+    std::optional<CalendarDate> knownDate;
+    const auto date = [&]() -> const CalendarDate& {
+        if (!knownDate) knownDate = TicksToDate(ticks_);
+        return *knownDate;
+    };
     const TimeOfDay clock = TimeOfDayOf(ticks_);
     // A date is formatted at every step of a game, so its text is written into a buffer and
     // made a string once. No letter of a pattern writes more than two bytes (a one-letter field
@@ -278,17 +281,17 @@ std::string DateTime::Format(std::string_view pattern, Culture culture) const {
         case 'd':
             // Day names are not needed by the game.
             if (count > 2) RefuseSpecifier(pattern, i, count);
-            at = WriteNumber(at, date.day, width);
+            at = WriteNumber(at, date().day, width);
             break;
         case 'M':
             if (count > 2) RefuseSpecifier(pattern, i, count); // month names likewise
-            at = WriteNumber(at, date.month, width);
+            at = WriteNumber(at, date().month, width);
             break;
         case 'y':
             if (count <= 2) {
-                at = WriteNumber(at, date.year % 100, static_cast<int>(count));
+                at = WriteNumber(at, date().year % 100, static_cast<int>(count));
             } else {
-                at = WriteNumber(at, date.year, static_cast<int>(count));
+                at = WriteNumber(at, date().year, static_cast<int>(count));
             }
             break;
         case 't': {
