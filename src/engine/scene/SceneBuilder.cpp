@@ -76,6 +76,18 @@ const std::string& SceneBuilder::KeepContext(std::string context) {
     return contexts_.emplace_back(std::move(context));
 }
 
+std::vector<const json*> SceneBuilder::LendReadList() {
+    if (spareReadLists_.empty()) return {};
+    std::vector<const json*> list = std::move(spareReadLists_.back());
+    spareReadLists_.pop_back();
+    return list;
+}
+
+void SceneBuilder::TakeBackReadList(std::vector<const json*> list) {
+    list.clear();
+    spareReadLists_.push_back(std::move(list));
+}
+
 GameObject* SceneBuilder::Lookup(const std::string& path, GameObject& root) const {
     if (path.starts_with('/')) return runtime_.Root().FindPath(std::string_view(path).substr(1));
     return root.FindPath(path);

@@ -40,6 +40,11 @@ public:
     void Defer(std::string path, RefSite site, std::function<void(GameObject&, const RefSite&)> bind);
     // Keeps a reader's context for as long as the references recorded under it.
     const std::string& KeepContext(std::string context);
+    // An empty list for a reader to note the fields it read in, and its return once the
+    // reader is done. A returned list keeps its room, so the thousands of readers of a build
+    // share the few lists of those alive at once.
+    std::vector<const nlohmann::json*> LendReadList();
+    void TakeBackReadList(std::vector<const nlohmann::json*> list);
 
 private:
     void BuildComponents(const nlohmann::json& components, GameObject& object);
@@ -58,6 +63,7 @@ private:
     std::vector<Component*> created_;
     // A deque, so that a context keeps its address as more are kept.
     std::deque<std::string> contexts_;
+    std::vector<std::vector<const nlohmann::json*>> spareReadLists_;
 };
 
 } // namespace tevik
