@@ -54,7 +54,7 @@ void SceneBuilder::BuildComponents(const json& components, GameObject& object) {
     if (!components.is_array())
         throw SceneError(file_->name, object.Path(), "components", "expected an array");
     for (std::size_t i = 0; i < components.size(); ++i) {
-        const std::string& context = KeepContext("components[" + std::to_string(i) + "]");
+        const std::string& context = ComponentContext(i);
         FieldReader fields(*this, components[i], object, context);
         if (!components[i].is_object()) fields.Fail("", "expected an object");
         const std::string_view type = fields.Text("type");
@@ -65,6 +65,14 @@ void SceneBuilder::BuildComponents(const json& components, GameObject& object) {
         fields.RejectUnread({});
         created_.push_back(&added);
     }
+}
+
+const std::string& SceneBuilder::ComponentContext(std::size_t index) {
+    while (componentContexts_.size() <= index) {
+        const std::size_t next = componentContexts_.size();
+        componentContexts_.push_back(&KeepContext("components[" + std::to_string(next) + "]"));
+    }
+    return *componentContexts_[index];
 }
 
 void SceneBuilder::Defer(std::string path, RefSite site,

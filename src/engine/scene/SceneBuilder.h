@@ -48,6 +48,8 @@ public:
 
 private:
     void BuildComponents(const nlohmann::json& components, GameObject& object);
+    // "components[index]", kept once for every object's component at that index.
+    const std::string& ComponentContext(std::size_t index);
     void ReadTransform(FieldReader& fields, GameObject& object);
     GameObject* Lookup(const std::string& path, GameObject& root) const;
 
@@ -63,6 +65,8 @@ private:
     std::vector<Component*> created_;
     // A deque, so that a context keeps its address as more are kept.
     std::deque<std::string> contexts_;
+    // The kept "components[i]" contexts, by index.
+    std::vector<const std::string*> componentContexts_;
     std::vector<std::vector<const nlohmann::json*>> spareReadLists_;
 };
 
