@@ -30,8 +30,12 @@ GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std:
     fields.Read("active", active);
     object.SetActive(active);
     ReadTransform(fields, object);
-    if (const json* components = fields.Found("components")) BuildComponents(*components, object);
-    if (const json* children = fields.Found("children")) {
+    const json* components = fields.Found("components");
+    const json* children = fields.Found("children");
+    object.Reserve(children && children->is_array() ? children->size() : 0,
+                   components && components->is_array() ? components->size() : 0);
+    if (components) BuildComponents(*components, object);
+    if (children) {
         if (!children->is_array()) fields.Fail("children", "expected an array of objects");
         for (const auto& child : *children) Build(child, object);
     }
