@@ -26,10 +26,13 @@ void RefSite::Fail(const std::string& what) const {
 
 FieldReader::FieldReader(SceneBuilder& builder, const json& node, GameObject& object,
                          const std::string& context)
-    : builder_(builder), node_(node), object_(object), context_(context) {
+    : builder_(builder), node_(node), object_(object), context_(context),
+      read_(builder.LendReadList()) {
     // Room for every field at once: most readers read them all.
     if (node_.is_object()) read_.reserve(node_.size());
 }
+
+FieldReader::~FieldReader() { builder_.TakeBackReadList(std::move(read_)); }
 
 bool FieldReader::Has(std::string_view field) const {
     return node_.is_object() && node_.contains(field);

@@ -48,6 +48,7 @@ public:
     // refusals; it must outlive the references recorded, so the builder keeps it.
     FieldReader(SceneBuilder& builder, const nlohmann::json& node, GameObject& object,
                 const std::string& context);
+    ~FieldReader();
     FieldReader(const FieldReader&) = delete;
     FieldReader& operator=(const FieldReader&) = delete;
 
@@ -160,7 +161,8 @@ private:
     const nlohmann::json& node_;
     GameObject& object_;
     const std::string& context_;
-    // The values of the node's fields read so far (a node has a handful).
+    // The values of the node's fields read so far (a node has a handful), in a list lent by
+    // the builder and handed back when the reader is done.
     std::vector<const nlohmann::json*> read_;
     // Set when the node's data came whole from an earlier build, which read every field.
     bool wholeRead_ = false;

@@ -43,6 +43,11 @@ public:
     // Follows a slash-separated chain of child names ("Panel/Title"), or nullptr.
     GameObject* FindPath(std::string_view path);
     GameObject& AddChild(std::unique_ptr<GameObject> child);
+    // Room for this many children and components, for a builder that knows how many come.
+    void Reserve(std::size_t children, std::size_t components) {
+        children_.reserve(children);
+        components_.reserve(components);
+    }
     // Moves this object under another parent, keeping its local transform.
     void SetParent(GameObject& newParent);
     // The names from the screen root down to this object, "/Canvas/Panel/Title".

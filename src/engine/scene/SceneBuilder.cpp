@@ -30,8 +30,12 @@ GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std:
     fields.Read("active", active);
     object.SetActive(active);
     ReadTransform(fields, object);
-    if (const json* components = fields.Found("components")) BuildComponents(*components, object);
-    if (const json* children = fields.Found("children")) {
+    const json* components = fields.Found("components");
+    const json* children = fields.Found("children");
+    object.Reserve(children && children->is_array() ? children->size() : 0,
+                   components && components->is_array() ? components->size() : 0);
+    if (components) BuildComponents(*components, object);
+    if (children) {
         if (!children->is_array()) fields.Fail("children", "expected an array of objects");
         for (const auto& child : *children) Build(child, object);
     }
@@ -54,7 +58,7 @@ void SceneBuilder::BuildComponents(const json& components, GameObject& object) {
     if (!components.is_array())
         throw SceneError(file_->name, object.Path(), "components", "expected an array");
     for (std::size_t i = 0; i < components.size(); ++i) {
-        const std::string& context = KeepContext("components[" + std::to_string(i) + "]");
+        const std::string& context = ComponentContext(i);
         FieldReader fields(*this, components[i], object, context);
         if (!components[i].is_object()) fields.Fail("", "expected an object");
         const std::string_view type = fields.Text("type");
@@ -67,6 +71,14 @@ void SceneBuilder::BuildComponents(const json& components, GameObject& object) {
     }
 }
 
+const std::string& SceneBuilder::ComponentContext(std::size_t index) {
+    while (componentContexts_.size() <= index) {
+        const std::size_t next = componentContexts_.size();
+        componentContexts_.push_back(&KeepContext("components[" + std::to_string(next) + "]"));
+    }
+    return *componentContexts_[index];
+}
+
 void SceneBuilder::Defer(std::string path, RefSite site,
                          std::function<void(GameObject&, const RefSite&)> bind) {
     pending_.push_back({std::move(path), std::move(site), std::move(bind)});
@@ -74,6 +86,18 @@ void SceneBuilder::Defer(std::string path, RefSite site,
 
 const std::string& SceneBuilder::KeepContext(std::string context) {
     return contexts_.emplace_back(std::move(context));
+}
+
+std::vector<const json*> SceneBuilder::LendReadList() {
+    if (spareReadLists_.empty()) return {};
+    std::vector<const json*> list = std::move(spareReadLists_.back());
+    spareReadLists_.pop_back();
+    return list;
+}
+
+void SceneBuilder::TakeBackReadList(std::vector<const json*> list) {
+    list.clear();
+    spareReadLists_.push_back(std::move(list));
 }
 
 GameObject* SceneBuilder::Lookup(const std::string& path, GameObject& root) const {

@@ -40,9 +40,16 @@ public:
     void Defer(std::string path, RefSite site, std::function<void(GameObject&, const RefSite&)> bind);
     // Keeps a reader's context for as long as the references recorded under it.
     const std::string& KeepContext(std::string context);
+    // An empty list for a reader to note the fields it read in, and its return once the
+    // reader is done. A returned list keeps its room, so the thousands of readers of a build
+    // share the few lists of those alive at once.
+    std::vector<const nlohmann::json*> LendReadList();
+    void TakeBackReadList(std::vector<const nlohmann::json*> list);
 
 private:
     void BuildComponents(const nlohmann::json& components, GameObject& object);
+    // "components[index]", kept once for every object's component at that index.
+    const std::string& ComponentContext(std::size_t index);
     void ReadTransform(FieldReader& fields, GameObject& object);
     GameObject* Lookup(const std::string& path, GameObject& root) const;
 
@@ -58,6 +65,9 @@ private:
     std::vector<Component*> created_;
     // A deque, so that a context keeps its address as more are kept.
     std::deque<std::string> contexts_;
+    // The kept "components[i]" contexts, by index.
+    std::vector<const std::string*> componentContexts_;
+    std::vector<std::vector<const nlohmann::json*>> spareReadLists_;
 };
 
 } // namespace tevik
