@@ -36,7 +36,7 @@ void Animator::ReadFields(FieldReader& fields) {
 
 // Keeps the current state's clip going; a hidden spell or a new state starts a clip afresh.
 void Animator::Update() {
-    if (!Engine().Presenting()) return;
+    if (!NeedsUpdate()) return;
     const bool wasHidden = lastFrame_ != Engine().FrameCount() - 1;
     lastFrame_ = Engine().FrameCount();
     ClipPlayer* clip = ClipOf(CurrentState());

@@ -39,11 +39,7 @@ bool FieldReader::Has(std::string_view field) const {
 }
 
 void FieldReader::Fail(std::string_view field, const std::string& what) const {
-    throw SceneError(builder_.File().name, object_.Path(), Qualified(field), what);
-}
-
-std::string FieldReader::Qualified(std::string_view field) const {
-    return tevik::Qualified(context_, field);
+    throw SceneError(builder_.File().name, object_.Path(), Qualified(context_, field), what);
 }
 
 RefSite FieldReader::Site(std::string_view field) const {
@@ -218,7 +214,7 @@ void FieldReader::Records(std::string_view field, const std::function<void(Field
     const json& records = *found;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string& context =
-            builder_.KeepContext(Qualified(field) + "[" + std::to_string(i) + "]");
+            builder_.KeepContext(Qualified(context_, field) + "[" + std::to_string(i) + "]");
         FieldReader record(builder_, records[i], object_, context);
         if (!records[i].is_object()) record.Fail("", "expected a record");
         each(record);

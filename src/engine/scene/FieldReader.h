@@ -144,8 +144,6 @@ private:
     const std::string* StringAt(std::string_view field);
     // The field's array, refused unless every item is a string; nullptr when absent.
     const nlohmann::json* StringsAt(std::string_view field);
-    // "context.field", the field's name as a refusal spells it.
-    std::string Qualified(std::string_view field) const;
     float Number(const nlohmann::json& value, std::string_view field) const;
     std::shared_ptr<const void> Kept(const std::type_info& type) const;
     void Keep(const std::type_info& type, std::shared_ptr<const void> data) const;

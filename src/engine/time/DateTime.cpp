@@ -225,17 +225,17 @@ int DateTime::Day() const {
 
 int DateTime::Hour() const {
     CheckInCalendar(ticks_);
-    return static_cast<int>(ticks_ / (60 * TicksPerMinute) % 24);
+    return TimeOfDayOf(ticks_).hour;
 }
 
 int DateTime::Minute() const {
     CheckInCalendar(ticks_);
-    return static_cast<int>(ticks_ / TicksPerMinute % 60);
+    return TimeOfDayOf(ticks_).minute;
 }
 
 int DateTime::Second() const {
     CheckInCalendar(ticks_);
-    return static_cast<int>(ticks_ / TicksPerSecond % 60);
+    return TimeOfDayOf(ticks_).second;
 }
 
 std::string DateTime::Format(std::string_view pattern, Culture culture) const {

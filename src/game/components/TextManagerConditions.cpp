@@ -210,6 +210,7 @@ void TextManager::ApplyOutcome(const ConditionRow& row, Outcome outcome) {
     }
 }
 
+// Beside ApplyOutcome, so that the flattened ConditionTexts takes the check in.
 void TextManager::HideConditionLine(std::string_view line) {
     if (LinesOnPage() & LineMark(line)) ClearInfoLine(line);
 }

@@ -185,8 +185,7 @@ void TextManager::MarkLinesOnPage() {
 }
 
 bool TextManager::ClearInfoLine(std::string_view infoString) {
-    // The rules ask for a dozen removals at every step, nearly all of lines not on the page; the
-    // page's lines often share a length with the one looked for, seldom its first letter.
+    // The page's lines often share a length with the one looked for, seldom its first letter.
     for (Label* line : SlotLabels()) {
         if (line && SameKey(line->text, infoString)) {
             line->text.clear();
