@@ -180,5 +180,28 @@ TEST(ScriptedRandomTest, TheJournalKeepsFloatsAndCountsWhatItDrops) {
         std::out_of_range);
 }
 
+// A balance run keeps no journal; its draws take the seeded generator's values straight, and
+// anything queued, for anyone, still comes first.
+TEST(ScriptedRandomTest, WithoutAJournalQueuedValuesStillComeFirst) {
+    ScriptedRandom random(std::make_unique<SeededRandom>(5));
+    random.KeepJournal(false);
+    SeededRandom same(5);
+    EXPECT_EQ(random.Range(0, 1000), same.Range(0, 1000));
+    EXPECT_EQ(random.Range(0.0f, 1.0f), same.Range(0.0f, 1.0f));
+    random.QueueInt(4);
+    EXPECT_EQ(random.Range(0, 5), 4);
+    random.QueueFloatFor("Clock.Idle", 0.5f);
+    {
+        const Random::Asking asking(random, "Clock.Idle");
+        EXPECT_EQ(random.Range(0.0f, 1.0f), 0.5f);
+    }
+    EXPECT_EQ(random.Range(0, 1000), same.Range(0, 1000));
+    EXPECT_TRUE(random.TakeDraws().empty());
+
+    ScriptedRandom strict(nullptr);
+    strict.KeepJournal(false);
+    EXPECT_THROW(strict.Range(0, 2), std::logic_error);
+}
+
 } // namespace
 } // namespace tevik

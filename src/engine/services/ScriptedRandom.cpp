@@ -75,6 +75,16 @@ bool ScriptedRandom::TakeQueued(Value& value, DrawSource& source) {
 // An empty range draws nothing, as in SeededRandom, so it consumes no queued value either.
 int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
+    if (SeedOnly()) return fallback_->Range(minInclusive, maxExclusive);
+    return ScriptedDraw(minInclusive, maxExclusive);
+}
+
+float ScriptedRandom::Range(float minInclusive, float maxInclusive) {
+    if (SeedOnly()) return fallback_->Range(minInclusive, maxInclusive);
+    return ScriptedDraw(minInclusive, maxInclusive);
+}
+
+int ScriptedRandom::ScriptedDraw(int minInclusive, int maxExclusive) {
     Value next;
     DrawSource source = DrawSource::Seed;
     int value = 0;
@@ -98,7 +108,7 @@ int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
     return value;
 }
 
-float ScriptedRandom::Range(float minInclusive, float maxInclusive) {
+float ScriptedRandom::ScriptedDraw(float minInclusive, float maxInclusive) {
     Value next;
     DrawSource source = DrawSource::Seed;
     float value = 0;

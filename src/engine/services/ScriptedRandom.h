@@ -61,6 +61,15 @@ private:
         std::string asker;
         Value value;
     };
+    // True when a draw is the fallback's value and nothing more: nothing is queued for anyone
+    // and no journal is kept, as in a balance run, so there is nothing to look up or note.
+    bool SeedOnly() const {
+        return !keepJournal_ && queue_.empty() && targeted_.empty() && fallback_;
+    }
+    // A draw that looks for a queued value first and is noted in the journal. Kept apart from
+    // Range so that the seed-only draw does not pay for the error paths' frame.
+    int ScriptedDraw(int minInclusive, int maxExclusive);
+    float ScriptedDraw(float minInclusive, float maxInclusive);
     // The queued value for this draw, if any, and where it came from.
     bool TakeQueued(Value& value, DrawSource& source);
     void Note(bool isFloat, double min, double max, double value, DrawSource source);

@@ -2,6 +2,7 @@
 #include "game/components/TextManager.h"
 
 #include <string_view>
+#include <vector>
 
 namespace tevik {
 
@@ -166,13 +167,27 @@ TextManager::FindResult(std::string_view action, std::string_view joe, const Res
         row = last.row;
         return last.outcome;
     }
+    // The rows by the length of their action key, in table order: keys of one length are few,
+    // so a look-up compares only those.
+    static const auto rowsByLength = [] {
+        std::vector<std::vector<const ResultRow*>> byLength;
+        for (const auto& candidate : ResultTable()) {
+            const std::size_t length = candidate.action.size();
+            if (byLength.size() <= length) byLength.resize(length + 1);
+            byLength[length].push_back(&candidate);
+        }
+        return byLength;
+    }();
     const ResultOutcome* found = nullptr;
     row = nullptr;
-    for (const auto& candidate : ResultTable()) {
-        if (!SameKey(candidate.action, action)) continue;
-        for (const auto& outcome : candidate.outcomes) {
+    static const std::vector<const ResultRow*> noRows;
+    const auto& sameLength =
+        action.size() < rowsByLength.size() ? rowsByLength[action.size()] : noRows;
+    for (const ResultRow* candidate : sameLength) {
+        if (!SameKey(candidate->action, action)) continue;
+        for (const auto& outcome : candidate->outcomes) {
             if (!SameKey(outcome.key, joe)) continue;
-            row = &candidate;
+            row = candidate;
             found = &outcome;
             break;
         }

@@ -130,22 +130,20 @@ void NewAnatolianStats::DrinkAndBoundBody() {
     // Thirst wears the kidney down, but only to 40: thirst alone never fails it.
     if (isThirsty && kidneyHealth > 40) kidneyHealth -= 2;
 
-    // The lung is left out of physical health on purpose.
+    // The lung is left out of physical health on purpose, and the total is taken before the
+    // organs are bounded.
     biologicHealth = heartHealth + liverHealth + stomachHealth + kidneyHealth;
-    for (const Organ& organ : Organs())
-        if (this->*organ.health < kOrganFloor) this->*organ.health = kOrganFloor;
     if (biologicHealth > 1000) biologicHealth = 1000;
-    for (const Organ& organ : Organs())
-        if (this->*organ.health > this->*organ.maximum) this->*organ.health = this->*organ.maximum;
-
-    ribAche = heartHealth < 100 || lungHealth < 100;
-    tummyAche = kidneyHealth < 100 || stomachHealth < 100 || liverHealth < 100;
-    // Each critical organ drains energy; it is not bounded again this step, so it may end
-    // below zero and be raised to 1 at the start of the next.
+    // Each organ is bounded on its own, so one pass bounds it and tests it. Each critical organ
+    // drains energy; it is not bounded again this step, so it may end below zero and be raised
+    // to 1 at the start of the next.
     for (const Organ& organ : Organs()) {
+        BoundTo(this->*organ.health, kOrganFloor, this->*organ.maximum);
         this->*organ.critical = this->*organ.health < 50;
         if (this->*organ.critical) energy -= 2;
     }
+    ribAche = heartHealth < 100 || lungHealth < 100;
+    tummyAche = kidneyHealth < 100 || stomachHealth < 100 || liverHealth < 100;
 }
 
 // Mental health, the hormone bounds, happiness, serotonin addiction and stock worries.

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Image.h"
@@ -52,16 +54,37 @@ constexpr EffectRow kEffects[] = {
 };
 #undef TEVIK_EFFECT
 
+// One past the highest action value that has an effect.
+constexpr std::size_t kEffectValueLimit = [] {
+    std::int32_t highest = 0;
+    for (const auto& row : kEffects) highest = std::max(highest, ActionValue(row.action));
+    return static_cast<std::size_t>(highest) + 1;
+}();
+
+// The row of kEffects for each action value (nullptr where none), made at compile time: every
+// completion looks its effect up.
+constexpr auto kEffectByValue = [] {
+    std::array<const EffectRow*, kEffectValueLimit> byValue{};
+    for (const auto& row : kEffects)
+        byValue[static_cast<std::size_t>(ActionValue(row.action))] = &row;
+    return byValue;
+}();
+
+// The effect row of an action, or nullptr for a value that names none (a negative value wraps
+// to one past the table).
+const EffectRow* EffectOf(Actions action) {
+    const auto value = static_cast<std::size_t>(ActionValue(action));
+    return value < kEffectByValue.size() ? kEffectByValue[value] : nullptr;
+}
+
 } // namespace
 
 void ToDoManager::ApplyEffect(Actions action) {
     // A value that names no action has no effect; the state update that follows still runs.
-    for (const auto& row : kEffects)
-        if (row.action == action) {
-            const Random::Asking asking(Engine().Platform().random, row.asker);
-            (anatolianStats->*row.effect)();
-            return;
-        }
+    const EffectRow* row = EffectOf(action);
+    if (!row) return;
+    const Random::Asking asking(Engine().Platform().random, row->asker);
+    (anatolianStats->*row->effect)();
 }
 
 void ToDoManager::UpdateToDoListVisually() {

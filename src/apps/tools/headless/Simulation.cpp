@@ -151,8 +151,8 @@ struct Simulation::Game {
         }
     }
 
-    SimulationStep Row(int step, const ActionHolder& head) const {
-        SimulationStep row{step, head.finishTime, head.actualAction, {}};
+    SimulationStep Row(int step, DateTime finish, Actions action) const {
+        SimulationStep row{step, finish, action, {}};
         row.values.reserve(members.size());
         for (const Member& member : members) row.values.push_back(Read(*stats, member));
         return row;
@@ -179,12 +179,15 @@ SimulationResult Simulation::Run(int days) {
         game.Refill();
         const ActionList& list = *manager.doList->actions;
         if (list.empty() || !list.front()) throw std::runtime_error("the list has no action to wait for");
-        const ActionHolder head = *list.front();
-        game.clock.Set(head.finishTime.AddSeconds(1));
+        // The head leaves the list as it completes, so the row's two fields of it are kept
+        // first (not the whole record, whose texts the row does not need).
+        const DateTime finish = list.front()->finishTime;
+        const Actions action = list.front()->actualAction;
+        game.clock.Set(finish.AddSeconds(1));
         const int before = stats.daysCount;
         engine.RunFrame(kFrameSeconds);
         if (stats.daysCount == before) throw std::runtime_error("a due action did not complete");
-        result.steps.push_back(game.Row(stats.daysCount, head));
+        result.steps.push_back(game.Row(stats.daysCount, finish, action));
     }
     result.ending = game.Ending();
     return result;
