@@ -91,11 +91,23 @@ CalendarDate TicksToDate(std::int64_t ticks) {
     return std::copy(digits.data(), end, at);
 }
 
-// Every field but a year of three or more digits is below 100 and is written digit by digit.
-char* WriteNumber(char* at, int value, int minDigits) {
+// The digits of 0 to 99, two a number: "00", "01", ... "99".
+constexpr std::array<char, 200> kTwoDigits = [] {
+    std::array<char, 200> digits{};
+    for (std::size_t value = 0; value < 100; ++value) {
+        digits[value * 2] = static_cast<char>('0' + value / 10);
+        digits[value * 2 + 1] = static_cast<char>('0' + value % 10);
+    }
+    return digits;
+}();
+
+// Every field but a year of three or more digits is below 100, and its digits are copied from
+// kTwoDigits in place: a call or a division would cost about as much as the writing.
+[[gnu::always_inline]] inline char* WriteNumber(char* at, int value, int minDigits) {
     if (value < 0 || value >= 100 || minDigits > 2) return WriteAnyNumber(at, value, minDigits);
-    if (value >= 10 || minDigits == 2) *at++ = static_cast<char>('0' + value / 10);
-    *at++ = static_cast<char>('0' + value % 10);
+    const char* digits = &kTwoDigits[static_cast<std::size_t>(value) * 2];
+    if (value >= 10 || minDigits == 2) *at++ = digits[0];
+    *at++ = digits[1];
     return at;
 }
 

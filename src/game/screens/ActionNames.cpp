@@ -127,14 +127,33 @@ const std::string* ActionNames::DisplayName(Actions action) const {
     return &(this->*(StableButtons::language == 1 ? row.turkish : row.english));
 }
 
+void ActionNames::Name(ActionHolder& record) const {
+    if (const std::string* name = DisplayName(record.actualAction)) record.actionDisplayName = *name;
+}
+
+void ActionNames::NoteNamed(const std::shared_ptr<ActionList>& list) {
+    namedList_ = list;
+    namedLanguage_ = StableButtons::language;
+    namedThrough_ = list->LastEntryNumber();
+}
+
 void ActionNames::GetActionNames() {
     if (!doList || !doList->actions) return;
-    for (const auto& record : *doList->actions) {
-        if (!record) continue;
-        // A value with no name of its own keeps whatever name it had.
-        if (const std::string* name = DisplayName(record->actualAction))
-            record->actionDisplayName = *name;
+    for (const auto& record : *doList->actions)
+        if (record) Name(*record);
+    NoteNamed(doList->actions);
+}
+
+void ActionNames::NameNewRecords() {
+    if (!doList || !doList->actions) return;
+    const ActionList& list = *doList->actions;
+    if (&list != namedList_.get() || namedLanguage_ != StableButtons::language) {
+        GetActionNames();
+        return;
     }
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list.EntryNumber(i) > namedThrough_ && list[i]) Name(*list[i]);
+    namedThrough_ = list.LastEntryNumber();
 }
 
 } // namespace tevik

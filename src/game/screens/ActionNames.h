@@ -3,7 +3,9 @@
 #include "engine/scene/Component.h"
 #include "game/todolist/ToDoList.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tevik {
@@ -47,8 +49,26 @@ public:
 
     // Rewrites actionDisplayName of every record from the current language.
     void GetActionNames();
+    // Leaves the list as GetActionNames would, naming only the records put in since the last
+    // naming of the same list in the same language: the screen refreshes after every edit and
+    // every finished action, which mostly add one record or none. It counts on what the game
+    // does: a record's action is never changed in place (records are only re-timed), and the
+    // name fields keep what the layout gave them.
+    void NameNewRecords();
     // The name of one action in the current language, or nothing for a value with no name.
     const std::string* DisplayName(Actions action) const;
+
+private:
+    // Writes one record's name; a value with no name of its own keeps whatever name it had.
+    void Name(ActionHolder& record) const;
+    // Notes that every record of the list now has its name in the current language.
+    void NoteNamed(const std::shared_ptr<ActionList>& list);
+
+    // What the last naming covered. The list is held so that no later list can take its place
+    // in memory and pass for it.
+    std::shared_ptr<const ActionList> namedList_;
+    std::optional<int> namedLanguage_;
+    std::uint64_t namedThrough_ = 0;
 };
 
 } // namespace tevik

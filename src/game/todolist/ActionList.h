@@ -17,6 +17,10 @@ namespace tevik {
 // one on every addition, insertion, removal, clearing and element assignment. A list loaded
 // from a file starts from that file's numbers, so a save made after a load writes what the
 // platform's serializer would.
+//
+// Apart from those, every record put in (added, inserted or assigned) takes the next entry
+// number of its list, so a reader that remembers the last number it saw can tell the records
+// new to it from those it has seen. Nothing saves the entry numbers.
 class ActionList {
 public:
     using Entry = std::shared_ptr<ActionHolder>;
@@ -50,11 +54,18 @@ public:
     std::int32_t Capacity() const { return capacity_; }
     std::int32_t Version() const { return version_; }
 
+    // The entry number of the record at `index`, and the last number this list has given.
+    std::uint64_t EntryNumber(std::size_t index) const { return entryNumbers_[index]; }
+    std::uint64_t LastEntryNumber() const { return lastEntryNumber_; }
+
 private:
     // Makes room for one more record, doubling the array when it is full.
     void Grow();
 
     std::vector<Entry> entries_;
+    // In step with entries_.
+    std::vector<std::uint64_t> entryNumbers_;
+    std::uint64_t lastEntryNumber_ = 0;
     std::int32_t capacity_ = 0;
     std::int32_t version_ = 0;
 };

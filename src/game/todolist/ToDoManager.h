@@ -245,6 +245,10 @@ private:
     // SystemCulture's answer, asked once: every platform reads the phone's language at start-up
     // and keeps it, and a finish time is formatted at every addition.
     mutable std::optional<Culture> culture_;
+    // Writes Notification's title, text and icons for the current language.
+    void WriteNotificationTexts();
+    // The language Notification's texts were last written in; none before the first.
+    std::optional<int> notificationLanguage_;
     // Writes one line to the platform's diagnostic log.
     void WriteLog(std::string_view line) const;
 

@@ -48,16 +48,22 @@ void ToDoManager::CancelingNotifications(Notifications& service) {
 }
 
 void ToDoManager::CreateNotification() {
+    // The content is rewritten in place rather than made anew: this runs at every edit of the
+    // list. Its texts follow the language alone and nothing else writes them, so they are
+    // written only when the language is not the one they were last written in.
+    if (notificationLanguage_ != StableButtons::language) WriteNotificationTexts();
+    Notification.fireTime =
+        !List().empty() && List().back() ? List().back()->finishTime : NotificationContent{}.fireTime;
+    Notification.autoCancel = true;
+}
+
+void ToDoManager::WriteNotificationTexts() {
     const bool turkish = StableButtons::language == 1;
-    // Every member is set, so the content is rewritten in place rather than made anew: this
-    // runs at every edit of the list, and its texts keep their buffers.
     Notification.title = turkish ? kTitleTr : kTitleEn;
     Notification.text = turkish ? kTextTr : kTextEn;
     Notification.smallIcon = kSmallIcon;
     Notification.largeIcon = kLargeIcon;
-    Notification.fireTime =
-        !List().empty() && List().back() ? List().back()->finishTime : NotificationContent{}.fireTime;
-    Notification.autoCancel = true;
+    notificationLanguage_ = StableButtons::language;
 }
 
 } // namespace tevik

@@ -89,7 +89,7 @@ void ToDoManager::ApplyEffect(Actions action) {
 
 void ToDoManager::UpdateToDoListVisually() {
     // The records' names are saved with the list, so they are kept up whether seen or not.
-    names->GetActionNames();
+    names->NameNewRecords();
     if (!Engine().Presenting()) return;
     barList->UpdateBar();
     for (ActionDisplayers* slot : actionDisplayers)

@@ -217,5 +217,25 @@ TEST_F(ListEditingTest, TurkishNotificationText) {
     EXPECT_EQ(services.notifications.Scheduled().back().content.text, "Yapacak bir şey kalmadı");
 }
 
+// A language changed between two additions changes the next notification's texts.
+TEST_F(ListEditingTest, NotificationTextsFollowTheLanguageFromOneAdditionToTheNext) {
+    struct Case {
+        int language;
+        const char* title;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "Actions are done", "Nothing left to do"},
+                          Case{1, "Eylemler Bitti", "Yapacak bir şey kalmadı"},
+                          Case{0, "Actions are done", "Nothing left to do"}}) {
+        StableButtons::language = c.language;
+        manager->AddToList(Actions::kt3Music);
+        const NotificationContent& content = services.notifications.Scheduled().back().content;
+        EXPECT_EQ(content.title, c.title) << c.language;
+        EXPECT_EQ(content.text, c.text) << c.language;
+        EXPECT_EQ(content.smallIcon, "smallicon") << c.language;
+        EXPECT_EQ(content.largeIcon, "largeicon") << c.language;
+    }
+}
+
 } // namespace
 } // namespace tevik::testing
