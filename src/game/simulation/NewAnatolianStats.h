@@ -303,12 +303,19 @@ private:
     // The brain panel for the research levels reached; with popUps the first showing of each
     // level also opens its knowledge pop-up.
     void ShowBrainLevels(bool popUps);
+    unsigned LevelsReached() const;
+    void ShowBrainPanel();
+    void OpenKnowledgePopUps();
     void OpenKnowledgePopUp(const std::string& topic);
     void ShowAll(const std::vector<GameObject*>& objects, bool shown);
     void ShowBrainButton();
     // The brain button's picture, found at its first use: the panel asks for it twice a step.
     Image* BrainPicture();
     Image* brainPicture = nullptr;
+    // The levels reached (LevelsReached) when the panel's button, texts, picture and symbols were
+    // last shown; 0 before. Nothing else hides or rewrites them (StableButtons only shows the
+    // button, as the panel does), so showing them again for the same levels would change nothing.
+    unsigned brainPanelLevels = 0;
 
     // Shared by the pastimes, the orders and the outings.
     void RunPastime(const Pastime& pastime);

@@ -8,6 +8,7 @@
 #include "game/simulation/NewAnatolianStats.h"
 
 #include <array>
+#include <bit>
 
 namespace tevik {
 
@@ -49,29 +50,48 @@ void SetText(Label* label, const std::string& text) {
 
 // Brings the brain panel up to the research levels reached.
 void NewAnatolianStats::ShowBrainLevels(bool popUps) {
-    // Each level writes the same labels and the last reached one's texts stand, so they are
-    // written once, as the symbols take the last word given to them: this runs twice a step.
-    // Showing the button and the texts ends the same however many levels do it, so the first
-    // level reached does it, before any pop-up opens.
+    const unsigned reached = LevelsReached();
+    if (reached == 0) return;
+    // This runs twice a step, nearly always for the levels the panel already shows.
+    if (reached != brainPanelLevels) ShowBrainPanel();
+    brainPanelLevels = reached;
+    if (popUps) OpenKnowledgePopUps();
+    // The texts of the last level reached stand. They follow the language too, so they are
+    // asked for at every showing; the text manager skips a writing that changes nothing.
+    const BrainLevel& lastReached = kBrainLevels[std::bit_width(reached) - 1];
+    (textManager->*lastReached.infoTexts)();
+}
+
+// One bit for each research level reached, in the order of kBrainLevels.
+unsigned NewAnatolianStats::LevelsReached() const {
+    unsigned reached = 0;
+    for (std::size_t i = 0; i < kBrainLevels.size(); ++i)
+        if (this->*kBrainLevels[i].reached) reached |= 1u << i;
+    return reached;
+}
+
+// Shows the button, the texts and the picture of the levels reached, and the symbols as the
+// last level reached that speaks of them leaves them.
+void NewAnatolianStats::ShowBrainPanel() {
+    ShowBrainButton();
+    ShowAll(brainTexts, true);
     Symbols symbols = Symbols::Untouched;
-    const BrainLevel* lastReached = nullptr;
     for (const BrainLevel& level : kBrainLevels) {
         if (!(this->*level.reached)) continue;
-        if (!lastReached) {
-            ShowBrainButton();
-            ShowAll(brainTexts, true);
-        }
-        lastReached = &level;
         if (level.fullBrainPicture)
             if (Image* picture = BrainPicture()) picture->picture = brain100;
         if (level.symbols != Symbols::Untouched) symbols = level.symbols;
-        if (popUps && !(this->*level.popUpShown)) {
-            OpenKnowledgePopUp(StableButtons::language == 1 ? level.topicTr : level.topicEn);
-            this->*level.popUpShown = true;
-        }
     }
-    if (lastReached) (textManager->*lastReached->infoTexts)();
     if (symbols != Symbols::Untouched) ShowAll(brainSymbols, symbols == Symbols::Shown);
+}
+
+// The knowledge pop-up of each level reached, the first time it is shown.
+void NewAnatolianStats::OpenKnowledgePopUps() {
+    for (const BrainLevel& level : kBrainLevels) {
+        if (!(this->*level.reached) || this->*level.popUpShown) continue;
+        OpenKnowledgePopUp(StableButtons::language == 1 ? level.topicTr : level.topicEn);
+        this->*level.popUpShown = true;
+    }
 }
 
 // Copies the knowledge pop-up under its parent and writes the level's line into it. It is not

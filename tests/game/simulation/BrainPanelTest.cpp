@@ -73,6 +73,30 @@ TEST_F(BrainPanelTest, LevelFourEndsWithTheFullBrainAndNoSymbols) {
     EXPECT_TRUE(stats->knowdledge && stats->knowdledge2 && stats->knowdledge3);
 }
 
+// The panel is written again only when the levels reached change, so each rise must show in
+// the step that brings it, and the steps between must leave it as it was.
+TEST_F(BrainPanelTest, ThePanelFollowsEachRiseOfTheLevels) {
+    struct Rise {
+        int researchCount;
+        bool symbolsShown;
+        bool fullBrain;
+    };
+    const Rise rises[] = {{15, false, false}, {40, true, false}, {60, false, true}};
+    for (const Rise& rise : rises) {
+        SCOPED_TRACE(rise.researchCount);
+        stats->researchCount = rise.researchCount;
+        for (int step = 0; step < 2; ++step) {
+            stats->checkStates();
+            EXPECT_TRUE(Object("/Texts/Brain/Info70").ActiveSelf());
+            EXPECT_TRUE(AllShown("Texts", true));
+            EXPECT_TRUE(AllShown("Symbols", rise.symbolsShown));
+            const Image& button = *Object("/Texts/Brain/Info70").GetComponent<Image>();
+            EXPECT_EQ(button.picture == stats->brain100, rise.fullBrain);
+        }
+    }
+    EXPECT_EQ(KnowledgeParent().ChildCount(), 3u);
+}
+
 TEST_F(BrainPanelTest, TurkishPopUp) {
     StableButtons::language = 1;
     stats->researchCount = 15;
