@@ -454,6 +454,9 @@ private:
                                     const ResultRow*& row);
     // The row of a condition: every table row names its condition, and they are indexed once.
     static const ConditionRow& RowOf(Condition condition);
+    // Every condition's row, by its value.
+    using RowIndex = std::array<const ConditionRow*, kConditionCount>;
+    static RowIndex IndexRows();
     // The row of `key` in a condition table, or nullptr.
     static const ConditionRow* FindRow(const std::vector<ConditionRow>& table,
                                        std::string_view key);

@@ -161,15 +161,19 @@ std::optional<std::string_view> TextManager::LineOf(const InfoLine& line) const 
 }
 
 const TextManager::ConditionRow& TextManager::RowOf(Condition condition) {
-    static const std::array<const ConditionRow*, kConditionCount> rows = [] {
-        std::array<const ConditionRow*, kConditionCount> found{};
-        for (const auto* table :
-             {&ThirstTable(), &AcheTable(), &OrganTable(), &StateTable(), &AddictionTable()})
-            for (const ConditionRow& row : *table)
-                found[static_cast<std::size_t>(row.condition)] = &row;
-        return found;
-    }();
+    static const RowIndex rows = IndexRows();
     return *rows[static_cast<std::size_t>(condition)];
+}
+
+// Not inlined: it runs once, and taken into the flattened ConditionTexts with the tables it
+// builds it would make every call of it set up a large frame.
+[[gnu::noinline]] TextManager::RowIndex TextManager::IndexRows() {
+    RowIndex rows{};
+    for (const auto* table :
+         {&ThirstTable(), &AcheTable(), &OrganTable(), &StateTable(), &AddictionTable()})
+        for (const ConditionRow& row : *table)
+            rows[static_cast<std::size_t>(row.condition)] = &row;
+    return rows;
 }
 
 const TextManager::ConditionRow* TextManager::FindRow(const std::vector<ConditionRow>& table,
