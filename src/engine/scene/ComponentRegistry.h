@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Component.h"
@@ -70,8 +71,14 @@ private:
     Entry& EntryFor(const std::string& type);
     void Note(const char* kind, const std::string& name, const std::type_info& registered);
 
+    // Hashes a type's name and the views a scene file's text gives alike, so that every
+    // component of a build finds its type without a search of the names in order.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     // By name, looked up by the views a scene file's text gives.
-    std::map<std::string, Entry, std::less<>> types_;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> types_;
     std::string signature_;
 };
 

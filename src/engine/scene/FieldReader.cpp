@@ -26,8 +26,13 @@ void RefSite::Fail(const std::string& what) const {
 
 FieldReader::FieldReader(SceneBuilder& builder, const json& node, GameObject& object,
                          const std::string& context)
+    : FieldReader(builder, node, object, context, builder.File().LookupsOf(node)) {}
+
+FieldReader::FieldReader(SceneBuilder& builder, const json& node, GameObject& object,
+                         const std::string& context, const NodeLookups* earlier)
     : builder_(builder), node_(node), object_(object), context_(context),
-      read_(builder.LendReadList()) {
+      read_(builder.LendReadList()), earlier_(earlier),
+      earlierCount_(earlier ? earlier->lookups.size() : 0) {
     // Room for every field at once: most readers read them all.
     if (node_.is_object()) read_.reserve(node_.size());
 }
@@ -47,17 +52,37 @@ RefSite FieldReader::Site(std::string_view field) const {
 }
 
 const json& FieldReader::Raw(std::string_view field) {
-    const json& value = node_.at(field);
-    read_.push_back(&value);
+    const json* value = Found(field);
+    return value ? *value : node_.at(field);
+}
+
+const json* FieldReader::FoundOtherwise(std::string_view field) {
+    const json* value = nullptr;
+    if (earlier_) {
+        StopRepeating();
+        const auto& lookups = earlier_->lookups;
+        const auto found = std::find_if(lookups.begin(), lookups.end(),
+                                        [field](const auto& lookup) { return lookup.field == field; });
+        value = found != lookups.end() ? found->value : Search(field);
+    } else {
+        value = Search(field);
+        asked_.push_back({std::string(field), value});
+    }
+    if (value) read_.push_back(value);
     return value;
 }
 
-const json* FieldReader::Found(std::string_view field) {
+void FieldReader::StopRepeating() {
+    if (earlier_ && asEarlier_)
+        for (std::size_t i = 0; i < repeated_; ++i)
+            if (const json* value = earlier_->lookups[i].value) read_.push_back(value);
+    asEarlier_ = false;
+}
+
+const json* FieldReader::Search(std::string_view field) const {
     if (!node_.is_object()) return nullptr;
     const auto found = node_.find(field);
-    if (found == node_.end()) return nullptr;
-    read_.push_back(&*found);
-    return &*found;
+    return found == node_.end() ? nullptr : &*found;
 }
 
 const json& FieldReader::Typed(const json& value, std::string_view field, json::value_t type,
@@ -213,12 +238,15 @@ void FieldReader::Records(std::string_view field, const std::function<void(Field
     if (!found) return;
     const json& records = *found;
     for (std::size_t i = 0; i < records.size(); ++i) {
+        const NodeLookups* earlier = builder_.File().LookupsOf(records[i]);
+        // A record's context only says where it sits in the file: an earlier build's serves.
         const std::string& context =
-            builder_.KeepContext(Qualified(context_, field) + "[" + std::to_string(i) + "]");
-        FieldReader record(builder_, records[i], object_, context);
+            earlier ? earlier->context
+                    : builder_.KeepContext(Qualified(context_, field) + "[" + std::to_string(i) + "]");
+        FieldReader record(builder_, records[i], object_, context, earlier);
         if (!records[i].is_object()) record.Fail("", "expected a record");
         each(record);
-        record.RejectUnread({});
+        record.RejectUnread();
     }
 }
 
@@ -248,12 +276,16 @@ void FieldReader::Handlers(std::string_view field,
     });
 }
 
-void FieldReader::RejectUnread(const std::set<std::string>& alsoAllowed) const {
-    if (!node_.is_object() || wholeRead_) return;
-    for (auto field = node_.begin(); field != node_.end(); ++field) {
-        const bool read = std::find(read_.begin(), read_.end(), &*field) != read_.end();
-        if (!read && !alsoAllowed.contains(field.key())) Fail(field.key(), "unknown field");
-    }
+void FieldReader::RejectUnread() {
+    if (wholeRead_) return;
+    // The same lookups read the same fields, and the earlier reader refused none of them.
+    if (earlier_ && asEarlier_ && repeated_ == earlierCount_) return;
+    StopRepeating();
+    if (node_.is_object())
+        for (auto field = node_.begin(); field != node_.end(); ++field)
+            if (std::find(read_.begin(), read_.end(), &*field) == read_.end())
+                Fail(field.key(), "unknown field");
+    if (!earlier_) builder_.File().KeepLookups(node_, {std::move(asked_), context_});
 }
 
 std::shared_ptr<const void> FieldReader::Kept(const std::type_info& type) const {

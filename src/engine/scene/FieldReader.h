@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +47,9 @@ public:
     // refusals; it must outlive the references recorded, so the builder keeps it.
     FieldReader(SceneBuilder& builder, const nlohmann::json& node, GameObject& object,
                 const std::string& context);
+    // The same, with the node's lookups on an earlier build (nullptr when none) already found.
+    FieldReader(SceneBuilder& builder, const nlohmann::json& node, GameObject& object,
+                const std::string& context, const NodeLookups* earlier);
     ~FieldReader();
     FieldReader(const FieldReader&) = delete;
     FieldReader& operator=(const FieldReader&) = delete;
@@ -116,25 +118,33 @@ public:
         }
         auto made = std::make_shared<T>();
         made->Read(*this);
-        RejectUnread({});
+        RejectUnread();
         Keep(typeid(T), made);
         return made;
     }
 
     // Refuses the scene: "file: /object/path: field: what".
     [[noreturn]] void Fail(std::string_view field, const std::string& what) const;
-    // Refuses any field of the node that nothing read.
-    void RejectUnread(const std::set<std::string>& alsoAllowed) const;
+    // Refuses any field of the node that nothing read. A reader that read the fields an
+    // earlier build's reader read, in the same order, is spared the check: that reader passed it.
+    void RejectUnread();
 
     GameObject& Object() const { return object_; }
     const nlohmann::json& Node() const { return node_; }
     const nlohmann::json& Raw(std::string_view field);
     // The field's value, noted as read; nullptr when the node has no such field.
-    const nlohmann::json* Found(std::string_view field);
-    // Counts a value of the node that the caller found itself as read.
-    void NoteRead(const nlohmann::json& value) { read_.push_back(&value); }
+    const nlohmann::json* Found(std::string_view field) {
+        // Most builds of a node ask what an earlier one asked, in the same order.
+        if (asEarlier_ && repeated_ < earlierCount_ && earlier_->lookups[repeated_].field == field)
+            return earlier_->lookups[repeated_++].value;
+        return FoundOtherwise(field);
+    }
 
 private:
+    const nlohmann::json* FoundOtherwise(std::string_view field);
+    const nlohmann::json* Search(std::string_view field) const;
+    // Notes as read what the lookups repeated from the earlier build found, and repeats no more.
+    void StopRepeating();
     // Found, refused unless of the type.
     const nlohmann::json* Take(std::string_view field, nlohmann::json::value_t type,
                                const char* typeName);
@@ -164,6 +174,16 @@ private:
     std::vector<const nlohmann::json*> read_;
     // Set when the node's data came whole from an earlier build, which read every field.
     bool wholeRead_ = false;
+    // The node's lookups on an earlier build, if any, and how many of them this reader has
+    // made again in the same order; once it asks otherwise, `asEarlier_` is false. While it
+    // repeats them, what they found is left out of `read_`.
+    const NodeLookups* earlier_;
+    std::size_t earlierCount_;
+    std::size_t repeated_ = 0;
+    bool asEarlier_ = true;
+    // Without an earlier build's lookups: this reader's own, kept with the file if it refuses
+    // nothing.
+    std::vector<NodeLookups::Lookup> asked_;
 };
 
 } // namespace tevik

@@ -25,7 +25,7 @@ GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std:
 
     static const std::string objectNode;
     FieldReader fields(*this, node, object, objectNode);
-    fields.NoteRead(*name);
+    fields.Found("name");
     bool active = true;
     fields.Read("active", active);
     object.SetActive(active);
@@ -39,7 +39,7 @@ GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std:
         if (!children->is_array()) fields.Fail("children", "expected an array of objects");
         for (const auto& child : *children) Build(child, object);
     }
-    fields.RejectUnread({});
+    fields.RejectUnread();
     return object;
 }
 
@@ -66,7 +66,7 @@ void SceneBuilder::BuildComponents(const json& components, GameObject& object) {
         if (!component) fields.Fail("type", "unknown component \"" + std::string(type) + "\"");
         Component& added = object.AddComponent(std::move(component));
         added.ReadFields(fields);
-        fields.RejectUnread({});
+        fields.RejectUnread();
         created_.push_back(&added);
     }
 }

@@ -85,4 +85,15 @@ void SceneFile::Keep(const nlohmann::json& node, const std::type_info& type,
     kept_.emplace(std::pair{&node, std::type_index(type)}, std::move(data));
 }
 
+const NodeLookups* SceneFile::LookupsOf(const nlohmann::json& node) const {
+    const std::lock_guard lock(keptMutex_);
+    const auto found = lookups_.find(&node);
+    return found == lookups_.end() ? nullptr : &found->second;
+}
+
+void SceneFile::KeepLookups(const nlohmann::json& node, NodeLookups lookups) const {
+    const std::lock_guard lock(keptMutex_);
+    lookups_.emplace(&node, std::move(lookups));
+}
+
 } // namespace tevik

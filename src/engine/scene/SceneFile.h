@@ -5,9 +5,12 @@
 #include <mutex>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/scene/NodeLookups.h"
 
 namespace tevik {
 
@@ -26,9 +29,17 @@ struct SceneFile {
     std::shared_ptr<const void> Kept(const nlohmann::json& node, const std::type_info& type) const;
     void Keep(const nlohmann::json& node, const std::type_info& type, std::shared_ptr<const void> data) const;
 
+    // The lookups of a reader of `node` on an earlier build that refused nothing, or nullptr.
+    // What this returns stays in place, unchanged, for as long as the file lives.
+    const NodeLookups* LookupsOf(const nlohmann::json& node) const;
+    // Keeps a reader's lookups for later builds; the first kept for a node stays.
+    void KeepLookups(const nlohmann::json& node, NodeLookups lookups) const;
+
 private:
     mutable std::mutex keptMutex_;
     mutable std::map<std::pair<const nlohmann::json*, std::type_index>, std::shared_ptr<const void>> kept_;
+    // By node; an unordered map keeps its values in place as it grows.
+    mutable std::unordered_map<const nlohmann::json*, NodeLookups> lookups_;
 };
 
 // A named object tree of a scene file that can be copied into a screen any number of times.
