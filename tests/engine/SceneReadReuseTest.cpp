@@ -46,7 +46,7 @@ void Open(const std::string& path, bool developerMode) {
 
 class SceneReadReuseTest : public testing::TestWithParam<Rebuild> {};
 
-// Later builds of a node reuse what its first build looked up there; one that reads other
+// Later builds of a node reuse what an earlier build looked up there; one that reads other
 // fields than the first is checked afresh and refused as a first build would be.
 TEST_P(SceneReadReuseTest, AReadOfOtherFieldsIsCheckedAfresh) {
     test::SceneFiles files;

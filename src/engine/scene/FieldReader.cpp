@@ -34,7 +34,9 @@ FieldReader::FieldReader(SceneBuilder& builder, const json& node, GameObject& ob
       read_(builder.LendReadList()), earlier_(earlier),
       earlierCount_(earlier ? earlier->lookups.size() : 0) {
     // Room for every field at once: most readers read them all.
-    if (node_.is_object()) read_.reserve(node_.size());
+    if (!node_.is_object()) return;
+    read_.reserve(node_.size());
+    if (Records()) asked_.lookups.reserve(node_.size());
 }
 
 FieldReader::~FieldReader() { builder_.TakeBackReadList(std::move(read_)); }
@@ -62,14 +64,18 @@ const json* FieldReader::FoundOtherwise(std::string_view field) {
         StopRepeating();
         const auto& lookups = earlier_->lookups;
         const auto found = std::find_if(lookups.begin(), lookups.end(),
-                                        [field](const auto& lookup) { return lookup.field == field; });
+                                        [&](const auto& lookup) { return earlier_->NameOf(lookup) == field; });
         value = found != lookups.end() ? found->value : Search(field);
     } else {
         value = Search(field);
-        asked_.push_back({std::string(field), value});
+        if (Records()) asked_.Add(field, value);
     }
     if (value) read_.push_back(value);
     return value;
+}
+
+bool FieldReader::Records() const {
+    return !earlier_ && builder_.KeepsLookups();
 }
 
 void FieldReader::StopRepeating() {
@@ -285,7 +291,10 @@ void FieldReader::RejectUnread() {
         for (auto field = node_.begin(); field != node_.end(); ++field)
             if (std::find(read_.begin(), read_.end(), &*field) == read_.end())
                 Fail(field.key(), "unknown field");
-    if (!earlier_) builder_.File().KeepLookups(node_, {std::move(asked_), context_});
+    if (Records()) {
+        asked_.context = context_;
+        builder_.File().KeepLookups(node_, std::move(asked_));
+    }
 }
 
 std::shared_ptr<const void> FieldReader::Kept(const std::type_info& type) const {

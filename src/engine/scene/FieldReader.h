@@ -135,7 +135,7 @@ public:
     // The field's value, noted as read; nullptr when the node has no such field.
     const nlohmann::json* Found(std::string_view field) {
         // Most builds of a node ask what an earlier one asked, in the same order.
-        if (asEarlier_ && repeated_ < earlierCount_ && earlier_->lookups[repeated_].field == field)
+        if (asEarlier_ && repeated_ < earlierCount_ && earlier_->NameOf(earlier_->lookups[repeated_]) == field)
             return earlier_->lookups[repeated_++].value;
         return FoundOtherwise(field);
     }
@@ -143,6 +143,9 @@ public:
 private:
     const nlohmann::json* FoundOtherwise(std::string_view field);
     const nlohmann::json* Search(std::string_view field) const;
+    // Whether this reader keeps its lookups for later builds: none were kept before it, and
+    // its builder keeps them.
+    bool Records() const;
     // Notes as read what the lookups repeated from the earlier build found, and repeats no more.
     void StopRepeating();
     // Found, refused unless of the type.
@@ -183,7 +186,7 @@ private:
     bool asEarlier_ = true;
     // Without an earlier build's lookups: this reader's own, kept with the file if it refuses
     // nothing.
-    std::vector<NodeLookups::Lookup> asked_;
+    NodeLookups asked_;
 };
 
 } // namespace tevik

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,13 +17,26 @@ namespace tevik {
 // a search of the node.
 struct NodeLookups {
     struct Lookup {
-        std::string field;
+        std::uint32_t nameStart;
+        std::uint32_t nameSize;
         const nlohmann::json* value;
     };
     std::vector<Lookup> lookups;
+    // The fields' names one after another: the first build records every node of a screen,
+    // and one text a node costs far less than one a field.
+    std::string names;
     // Spelt from where the node sits in its file (object, component index, record fields and
     // indexes), which is the same at every build.
     std::string context;
+
+    std::string_view NameOf(const Lookup& lookup) const {
+        return std::string_view(names).substr(lookup.nameStart, lookup.nameSize);
+    }
+    void Add(std::string_view field, const nlohmann::json* value) {
+        lookups.push_back({static_cast<std::uint32_t>(names.size()),
+                           static_cast<std::uint32_t>(field.size()), value});
+        names.append(field);
+    }
 };
 
 } // namespace tevik

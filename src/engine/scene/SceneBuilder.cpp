@@ -11,7 +11,7 @@ namespace tevik {
 using nlohmann::json;
 
 SceneBuilder::SceneBuilder(Runtime& runtime, std::shared_ptr<const SceneFile> file)
-    : runtime_(runtime), file_(std::move(file)) {}
+    : runtime_(runtime), file_(std::move(file)), keepsLookups_(!file_->FirstBuild()) {}
 
 const ComponentRegistry& SceneBuilder::Registry() const { return runtime_.Registry(); }
 

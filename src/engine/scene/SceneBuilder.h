@@ -34,6 +34,8 @@ public:
     const std::vector<Component*>& Created() const { return created_; }
 
     const SceneFile& File() const { return *file_; }
+    // Whether readers keep their lookups with the file for later builds.
+    bool KeepsLookups() const { return keepsLookups_; }
     const std::shared_ptr<const SceneFile>& FileHandle() const { return file_; }
     Runtime& Engine() const { return runtime_; }
     const ComponentRegistry& Registry() const;
@@ -61,6 +63,7 @@ private:
 
     Runtime& runtime_;
     std::shared_ptr<const SceneFile> file_;
+    bool keepsLookups_;
     std::vector<Pending> pending_;
     std::vector<Component*> created_;
     // A deque, so that a context keeps its address as more are kept.

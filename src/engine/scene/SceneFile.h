@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <typeindex>
@@ -34,9 +35,13 @@ struct SceneFile {
     const NodeLookups* LookupsOf(const nlohmann::json& node) const;
     // Keeps a reader's lookups for later builds; the first kept for a node stays.
     void KeepLookups(const nlohmann::json& node, NodeLookups lookups) const;
+    // Counts a build from this file, and tells whether it is the first. Keeping lookups costs
+    // more than it saves on a node read once, so the first build, the screen's, keeps none.
+    bool FirstBuild() const { return buildsStarted_.fetch_add(1) == 0; }
 
 private:
     mutable std::mutex keptMutex_;
+    mutable std::atomic<unsigned> buildsStarted_{0};
     mutable std::map<std::pair<const nlohmann::json*, std::type_index>, std::shared_ptr<const void>> kept_;
     // By node; an unordered map keeps its values in place as it grows.
     mutable std::unordered_map<const nlohmann::json*, NodeLookups> lookups_;
