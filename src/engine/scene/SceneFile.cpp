@@ -86,13 +86,13 @@ void SceneFile::Keep(const nlohmann::json& node, const std::type_info& type,
 }
 
 const NodeLookups* SceneFile::LookupsOf(const nlohmann::json& node) const {
-    const std::lock_guard lock(keptMutex_);
+    const std::shared_lock lock(lookupsMutex_);
     const auto found = lookups_.find(&node);
     return found == lookups_.end() ? nullptr : &found->second;
 }
 
 void SceneFile::KeepLookups(const nlohmann::json& node, NodeLookups lookups) const {
-    const std::lock_guard lock(keptMutex_);
+    const std::unique_lock lock(lookupsMutex_);
     lookups_.emplace(&node, std::move(lookups));
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <atomic>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -42,6 +43,9 @@ struct SceneFile {
 private:
     mutable std::mutex keptMutex_;
     mutable std::atomic<unsigned> buildsStarted_{0};
+    // Every reader of every build asks for its node's lookups, from each thread of a balance
+    // run at once, so they are read under a shared lock.
+    mutable std::shared_mutex lookupsMutex_;
     mutable std::map<std::pair<const nlohmann::json*, std::type_index>, std::shared_ptr<const void>> kept_;
     // By node; an unordered map keeps its values in place as it grows.
     mutable std::unordered_map<const nlohmann::json*, NodeLookups> lookups_;
