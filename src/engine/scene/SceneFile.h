@@ -1,8 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
-#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -37,7 +37,8 @@ struct SceneFile {
     // Keeps a reader's lookups for later builds; the first kept for a node stays.
     void KeepLookups(const nlohmann::json& node, NodeLookups lookups) const;
     // Counts a build from this file, and tells whether it is the first. Keeping lookups costs
-    // more than it saves on a node read once, so the first build, the screen's, keeps none.
+    // more than it saves on a node read once, so the first build (a screen's objects, or a
+    // template's check) keeps none.
     bool FirstBuild() const { return buildsStarted_.fetch_add(1) == 0; }
 
 private:
