@@ -4,6 +4,7 @@
 
 #include "apps/common/GameSetup.h"
 #include "apps/tools/headless/MemoryDataFolder.h"
+#include "apps/tools/headless/RecordedFields.h"
 #include "engine/scene/Button.h"
 #include "engine/services/AudioOutput.h"
 #include "engine/services/DiscardingLog.h"
@@ -24,28 +25,6 @@ namespace {
 constexpr int kMainScreen = 1;
 constexpr int kStepsADay = NewAnatolianStats::StepsPerDay;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-
-using Member = NewAnatolianStats::FieldMember;
-
-Member FieldNamed(const std::string& name) {
-    for (const auto& field : NewAnatolianStats::Fields())
-        if (name == field.name) {
-            if (std::holds_alternative<std::string NewAnatolianStats::*>(field.member)) break;
-            return field.member;
-        }
-    throw PlanError("the character has no numeric field \"" + name + "\"");
-}
-
-double Read(const NewAnatolianStats& stats, const Member& member) {
-    return std::visit(
-        [&](auto pointer) -> double {
-            if constexpr (std::is_same_v<decltype(pointer), std::string NewAnatolianStats::*>)
-                return 0.0;
-            else
-                return static_cast<double>(stats.*pointer);
-        },
-        member);
-}
 
 // Clicks the button on `path` if there is one to click; returns whether it did.
 bool Press(Runtime& engine, const std::string& path) {
@@ -97,15 +76,14 @@ struct Simulation::Game {
     GameSetup setup;
     const Plan& plan;
     std::vector<std::string> fields;
-    std::vector<Member> members;
+    RecordedFields recorded;
     std::size_t cursor = 0; // the day list's next action
 
     Game(const std::string& assetDir, const std::string& lang, const Plan& chosen,
          std::uint64_t seed, std::vector<std::string> names)
         : random(std::make_unique<SeededRandom>(seed)), language(lang), setup(services, assetDir),
-          plan(chosen), fields(std::move(names)) {
+          plan(chosen), fields(std::move(names)), recorded(fields) {
         random.KeepJournal(false);
-        for (const auto& name : fields) members.push_back(FieldNamed(name));
     }
 
     ToDoManager* manager = nullptr;
@@ -151,11 +129,16 @@ struct Simulation::Game {
         }
     }
 
-    SimulationStep Row(int step, DateTime finish, Actions action) const {
-        SimulationStep row{step, finish, action, {}};
-        row.values.reserve(members.size());
-        for (const Member& member : members) row.values.push_back(Read(*stats, member));
-        return row;
+    // Appends the step and its row; the step views its row once the table is whole.
+    void Record(SimulationResult& result, int step, DateTime finish, Actions action) const {
+        result.steps.push_back({step, finish, action, {}});
+        recorded.Append(*stats, result.table);
+    }
+
+    void ViewRows(SimulationResult& result) const {
+        const std::span<const double> table(result.table);
+        for (std::size_t i = 0; i < result.steps.size(); ++i)
+            result.steps[i].values = table.subspan(i * recorded.Count(), recorded.Count());
     }
 
     SimulationEnding Ending() const { return {EndingName(*stats), stats->daysCount}; }
@@ -170,8 +153,10 @@ Simulation::~Simulation() = default;
 SimulationResult Simulation::Run(int days) {
     Game& game = *game_;
     game.Begin();
-    SimulationResult result{game.fields, {}, {}};
-    result.steps.reserve(static_cast<std::size_t>(days) * kStepsADay);
+    SimulationResult result(game.fields);
+    const auto mostSteps = static_cast<std::size_t>(days) * kStepsADay;
+    result.steps.reserve(mostSteps);
+    result.table.reserve(mostSteps * game.recorded.Count());
     Runtime& engine = game.setup.Engine();
     NewAnatolianStats& stats = *game.stats;
     ToDoManager& manager = *game.manager;
@@ -187,8 +172,9 @@ SimulationResult Simulation::Run(int days) {
         const int before = stats.daysCount;
         engine.RunFrame(kFrameSeconds);
         if (stats.daysCount == before) throw std::runtime_error("a due action did not complete");
-        result.steps.push_back(game.Row(stats.daysCount, finish, action));
+        game.Record(result, stats.daysCount, finish, action);
     }
+    game.ViewRows(result);
     result.ending = game.Ending();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ struct SimulationStep {
     int step = 0;
     DateTime finish;
     Actions action = Actions::kt2KillingTime;
-    std::vector<double> values;
+    // A view of the step's row in its result's table.
+    std::span<const double> values;
     // The quarantine day the step falls in, with its fraction.
     double Day() const { return DaysOfSteps(step); }
 };
@@ -35,10 +37,18 @@ struct SimulationEnding {
     double Day() const { return DaysOfSteps(step); }
 };
 
+// The steps' rows are kept one after another in one table, which the steps view: a result
+// moves (the table's storage moves with it) but is not copied, which would leave the copy's
+// steps viewing the first one's table.
 struct SimulationResult {
+    explicit SimulationResult(std::vector<std::string> recorded) : fields(std::move(recorded)) {}
+    SimulationResult(SimulationResult&&) = default;
+    SimulationResult& operator=(SimulationResult&&) = default;
+
     std::vector<std::string> fields;
     std::vector<SimulationStep> steps;
     SimulationEnding ending;
+    std::vector<double> table;
 };
 
 // What every balance run records unless asked otherwise, and what a plot needs.
