@@ -2,15 +2,13 @@
 
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneFile.h"
-#include "game/GameComponents.h"
 #include "game/settings/PlayerSettings.h"
 
 namespace tevik {
 
 GameSetup::GameSetup(Services& services, const std::string& assetDir, const std::string& manifest) {
-    RegisterGameComponents(components_, dumps_);
     const std::string screens = manifest.empty() ? assetDir + "/scenes/screens.json" : manifest;
-    runtime_ = std::make_unique<Runtime>(services, components_, ScreenFiles(screens));
+    runtime_ = std::make_unique<Runtime>(services, registries_.Components(), ScreenFiles(screens));
     // The sound and the window are as the player left them from the first frame on.
     PlayerSettings::Load(services.preferences).ApplyToPlatform(services);
 }

@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/DumpRegistry.h"
+#include "apps/common/GameRegistries.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/ComponentRegistry.h"
 
 namespace tevik {
 
-// The registries with every game component and dump, and a runtime over the game's screens.
-// Programs own one and give it their services.
+// A runtime over the game's screens, with the process's registries of every game component
+// and dump. Programs own one and give it their services.
 class GameSetup {
 public:
     // Reads the screens manifest: `manifest` when given, else scenes/screens.json of the asset
@@ -20,16 +19,14 @@ public:
     GameSetup(Services& services, const std::string& assetDir, const std::string& manifest = "");
 
     Runtime& Engine() { return *runtime_; }
-    const DumpRegistry& Dumps() const { return dumps_; }
-    DumpRegistry& Dumps() { return dumps_; }
+    const DumpRegistry& Dumps() const { return registries_.Dumps(); }
 
     // The scene files by screen index, as a manifest lists them; the names are of files
     // beside the manifest.
     static std::vector<std::string> ScreenFiles(const std::string& manifest);
 
 private:
-    ComponentRegistry components_;
-    DumpRegistry dumps_;
+    const GameRegistries& registries_ = GameRegistries::Shared();
     std::unique_ptr<Runtime> runtime_;
 };
 

@@ -25,7 +25,7 @@ template <class Step> void ForEachComponent(GameObject& root, Step&& step) {
 
 } // namespace
 
-Runtime::Runtime(Services& services, ComponentRegistry& registry, std::vector<std::string> screenFiles)
+Runtime::Runtime(Services& services, const ComponentRegistry& registry, std::vector<std::string> screenFiles)
     : services_(services), registry_(registry), screenFiles_(std::move(screenFiles)),
       root_(std::make_unique<GameObject>(*this, "")) {}
 

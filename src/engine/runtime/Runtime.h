@@ -34,7 +34,7 @@ struct GameInput;
 class Runtime {
 public:
     // `screenFiles` are the scene files by screen index.
-    Runtime(Services& services, ComponentRegistry& registry, std::vector<std::string> screenFiles);
+    Runtime(Services& services, const ComponentRegistry& registry, std::vector<std::string> screenFiles);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -156,7 +156,7 @@ private:
     void FlushPreferences();
 
     Services& services_;
-    ComponentRegistry& registry_;
+    const ComponentRegistry& registry_;
     std::vector<std::string> screenFiles_;
     std::unique_ptr<GameObject> root_;
     int currentScreen_ = -1;
