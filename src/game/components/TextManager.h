@@ -295,8 +295,11 @@ public:
     // Moods and states; the key "Death" with an end code fills the end screen's title.
     void StateTexts(std::string_view stateName, std::string_view joe);
     void AddictionTexts(std::string_view addiction, std::string_view joe);
-    // The same for a condition named by its value, as the rules name theirs.
-    void ConditionTexts(Condition condition, std::string_view joe);
+    // The same for a condition and an outcome named by their values, as the rules name theirs.
+    void ConditionTexts(Condition condition, ConditionOutcome outcome);
+    // The outcome an outcome key names ("Info Pop Up", "Show On Info Page", "Hide On Info
+    // Page"); none for any other key.
+    static ConditionOutcome OutcomeOf(std::string_view joe);
     void Brain100InfoTexts();
     void Brain70InfoTexts();
     void Brain50InfoTexts();
@@ -419,8 +422,6 @@ private:
         std::optional<EndingNote> ending;
         bool endingLast = false;
     };
-    // What an outcome key asks of a condition row.
-    enum class Outcome : unsigned char { popUp, show, hide, none };
     // The last action result an idle run looked up, by the texts' addresses.
     struct RunResult {
         std::string_view action;
@@ -460,9 +461,8 @@ private:
     // The row of `key` in a condition table, or nullptr.
     static const ConditionRow* FindRow(const std::vector<ConditionRow>& table,
                                        std::string_view key);
-    static Outcome OutcomeOf(std::string_view joe);
     // Does what the outcome asks of the row.
-    void ApplyOutcome(const ConditionRow& row, Outcome outcome);
+    void ApplyOutcome(const ConditionRow& row, ConditionOutcome outcome);
     // Fills every holder of the brain panel at one depth of research.
     void WriteBrain(TextPair BrainRow::*depth);
     // The depth and language the brain panel's holders were last filled in. The rules bring the
