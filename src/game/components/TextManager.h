@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneFile.h"
 #include "game/components/Condition.h"
+#include "game/screens/StableButtons.h"
 
 #include <array>
 #include <cstdint>
@@ -341,11 +342,12 @@ private:
     };
 
     // True when the language flag selects Turkish at this moment.
-    static bool Turkish();
-    // The member of a pair for the language of this moment.
-    const std::string& Pick(TextPair pair) const;
-    const Texts& Pick(ListPair pair) const;
-    static const char* Pick(const char* tr, const char* en);
+    static bool Turkish() { return StableButtons::language == 1; }
+    // The member of a pair for the language of this moment. Inline: the rules' condition
+    // reports pick a line at nearly every one of their dozen calls a step.
+    const std::string& Pick(TextPair pair) const { return PickIn(pair, Turkish()); }
+    const Texts& Pick(ListPair pair) const { return Turkish() ? this->*pair.tr : this->*pair.en; }
+    static const char* Pick(const char* tr, const char* en) { return Turkish() ? tr : en; }
     // One wording of a list, drawn at random for `asker`; it lives as long as the list.
     std::string_view Draw(const Texts& wordings, std::string_view asker) const;
 
@@ -437,7 +439,9 @@ private:
     };
 
     // The member of a pair for the given language.
-    const std::string& PickIn(TextPair pair, bool turkish) const;
+    const std::string& PickIn(TextPair pair, bool turkish) const {
+        return turkish ? this->*pair.tr : this->*pair.en;
+    }
     // Notes the summary as the character's counters and the language flag give it now.
     void NoteSummary(SummaryNote& note) const;
     // Writes the seventeen summary lines as noted.
