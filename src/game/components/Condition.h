@@ -39,4 +39,9 @@ enum class Condition : unsigned char {
 
 inline constexpr int kConditionCount = static_cast<int>(Condition::musicAddiction) + 1;
 
+// What a report asks of a condition: its pop-up, its info-page line shown, or that line
+// removed; none for a key that names no outcome. The rules hand it over as a value, for the
+// same reason as the condition.
+enum class ConditionOutcome : unsigned char { popUp, show, hide, none };
+
 } // namespace tevik

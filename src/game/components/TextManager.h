@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneFile.h"
 #include "game/components/Condition.h"
+#include "game/screens/StableButtons.h"
 
 #include <array>
 #include <cstdint>
@@ -295,8 +296,11 @@ public:
     // Moods and states; the key "Death" with an end code fills the end screen's title.
     void StateTexts(std::string_view stateName, std::string_view joe);
     void AddictionTexts(std::string_view addiction, std::string_view joe);
-    // The same for a condition named by its value, as the rules name theirs.
-    void ConditionTexts(Condition condition, std::string_view joe);
+    // The same for a condition and an outcome named by their values, as the rules name theirs.
+    void ConditionTexts(Condition condition, ConditionOutcome outcome);
+    // The outcome an outcome key names ("Info Pop Up", "Show On Info Page", "Hide On Info
+    // Page"); none for any other key.
+    static ConditionOutcome OutcomeOf(std::string_view joe);
     void Brain100InfoTexts();
     void Brain70InfoTexts();
     void Brain50InfoTexts();
@@ -338,11 +342,12 @@ private:
     };
 
     // True when the language flag selects Turkish at this moment.
-    static bool Turkish();
-    // The member of a pair for the language of this moment.
-    const std::string& Pick(TextPair pair) const;
-    const Texts& Pick(ListPair pair) const;
-    static const char* Pick(const char* tr, const char* en);
+    static bool Turkish() { return StableButtons::language == 1; }
+    // The member of a pair for the language of this moment. Inline: the rules' condition
+    // reports pick a line at nearly every one of their dozen calls a step.
+    const std::string& Pick(TextPair pair) const { return PickIn(pair, Turkish()); }
+    const Texts& Pick(ListPair pair) const { return Turkish() ? this->*pair.tr : this->*pair.en; }
+    static const char* Pick(const char* tr, const char* en) { return Turkish() ? tr : en; }
     // One wording of a list, drawn at random for `asker`; it lives as long as the list.
     std::string_view Draw(const Texts& wordings, std::string_view asker) const;
 
@@ -419,8 +424,6 @@ private:
         std::optional<EndingNote> ending;
         bool endingLast = false;
     };
-    // What an outcome key asks of a condition row.
-    enum class Outcome : unsigned char { popUp, show, hide, none };
     // The last action result an idle run looked up, by the texts' addresses.
     struct RunResult {
         std::string_view action;
@@ -436,7 +439,9 @@ private:
     };
 
     // The member of a pair for the given language.
-    const std::string& PickIn(TextPair pair, bool turkish) const;
+    const std::string& PickIn(TextPair pair, bool turkish) const {
+        return turkish ? this->*pair.tr : this->*pair.en;
+    }
     // Notes the summary as the character's counters and the language flag give it now.
     void NoteSummary(SummaryNote& note) const;
     // Writes the seventeen summary lines as noted.
@@ -460,9 +465,8 @@ private:
     // The row of `key` in a condition table, or nullptr.
     static const ConditionRow* FindRow(const std::vector<ConditionRow>& table,
                                        std::string_view key);
-    static Outcome OutcomeOf(std::string_view joe);
     // Does what the outcome asks of the row.
-    void ApplyOutcome(const ConditionRow& row, Outcome outcome);
+    void ApplyOutcome(const ConditionRow& row, ConditionOutcome outcome);
     // Fills every holder of the brain panel at one depth of research.
     void WriteBrain(TextPair BrainRow::*depth);
     // The depth and language the brain panel's holders were last filled in. The rules bring the

@@ -149,8 +149,9 @@ void TextManager::AddictionTexts(std::string_view addiction, std::string_view jo
 }
 
 // Flattened as ApplyCondition is.
-[[gnu::flatten]] void TextManager::ConditionTexts(Condition condition, std::string_view joe) {
-    ApplyOutcome(RowOf(condition), OutcomeOf(joe));
+[[gnu::flatten]] void TextManager::ConditionTexts(Condition condition,
+                                                  ConditionOutcome outcome) {
+    ApplyOutcome(RowOf(condition), outcome);
 }
 
 std::optional<std::string_view> TextManager::LineOf(const InfoLine& line) const {
@@ -183,12 +184,12 @@ const TextManager::ConditionRow* TextManager::FindRow(const std::vector<Conditio
     return nullptr;
 }
 
-TextManager::Outcome TextManager::OutcomeOf(std::string_view joe) {
-    // Nearly every call of the rules is a removal, so that key is tried first.
-    if (SameKey(joe, kHideOnInfoPage)) return Outcome::hide;
-    if (SameKey(joe, kShowOnInfoPage)) return Outcome::show;
-    if (SameKey(joe, kInfoPopUp)) return Outcome::popUp;
-    return Outcome::none;
+ConditionOutcome TextManager::OutcomeOf(std::string_view joe) {
+    // Nearly every call by a key is a removal, so that key is tried first.
+    if (SameKey(joe, kHideOnInfoPage)) return ConditionOutcome::hide;
+    if (SameKey(joe, kShowOnInfoPage)) return ConditionOutcome::show;
+    if (SameKey(joe, kInfoPopUp)) return ConditionOutcome::popUp;
+    return ConditionOutcome::none;
 }
 
 // Flattened: the rules make a dozen of these calls at every step, and the calls cost more than
@@ -198,18 +199,18 @@ TextManager::Outcome TextManager::OutcomeOf(std::string_view joe) {
     if (const ConditionRow* row = FindRow(table, key)) ApplyOutcome(*row, OutcomeOf(joe));
 }
 
-void TextManager::ApplyOutcome(const ConditionRow& row, Outcome outcome) {
+void TextManager::ApplyOutcome(const ConditionRow& row, ConditionOutcome outcome) {
     switch (outcome) {
-    case Outcome::popUp:
+    case ConditionOutcome::popUp:
         if (row.popUp.tr) CreatePop_UP(Pick(row.popUp), "");
         break;
-    case Outcome::show:
+    case ConditionOutcome::show:
         if (const auto line = LineOf(row.show)) ShowOnInfo(*line);
         break;
-    case Outcome::hide:
+    case ConditionOutcome::hide:
         if (const auto line = LineOf(row.hide)) HideConditionLine(*line);
         break;
-    case Outcome::none:
+    case ConditionOutcome::none:
         break;
     }
 }

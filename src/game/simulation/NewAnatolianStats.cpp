@@ -23,6 +23,9 @@ void NewAnatolianStats::ReadFields(FieldReader& fields) {
     fields.Ref("Info70", Info70);
     for (const StatField& field : Fields())
         std::visit([&](auto member) { fields.Read(field.name, this->*member); }, field.member);
+    popUpOutcome = TextManager::OutcomeOf(infoPopUp);
+    showOutcome = TextManager::OutcomeOf(showInfo);
+    hideOutcome = TextManager::OutcomeOf(hideInfo);
 }
 
 // The record's fields in the order of its declaration.

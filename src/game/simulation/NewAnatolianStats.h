@@ -59,7 +59,8 @@ public:
     std::string brain100;
     Button* Info70 = nullptr;
 
-    // ---- Outcome keys handed to the texts
+    // ---- Outcome keys handed to the texts. The condition reports hand over the outcomes the
+    // last three name, resolved when the scene is read (ReadFields, their only writer).
     std::string addiction = "Addiction";
     std::string succeed = "Succeed";
     std::string fail = "Fail";
@@ -276,6 +277,12 @@ private:
 
     GameObject* knowledgePopUp = nullptr;
     bool borderlineActivated = false;
+
+    // The outcomes infoPopUp, showInfo and hideInfo name. The rules report a dozen conditions at
+    // every step, so the keys are not compared again at each report.
+    ConditionOutcome popUpOutcome = ConditionOutcome::popUp;
+    ConditionOutcome showOutcome = ConditionOutcome::show;
+    ConditionOutcome hideOutcome = ConditionOutcome::hide;
 
     static std::span<const Organ> Organs();
     static std::span<const StockGood> Goods();

@@ -319,13 +319,13 @@ void NewAnatolianStats::AdvanceAddictions() {
     if (chattingCount >= 20) {
         chattingAddiction = true;
         if (!chatInfoShown) {
-            textManager->ConditionTexts(Condition::chatAddiction, showInfo);
+            textManager->ConditionTexts(Condition::chatAddiction, showOutcome);
             chatInfoShown = true;
         }
     } else {
         chattingAddiction = false;
         chatInfoShown = false;
-        textManager->ConditionTexts(Condition::chatAddiction, hideInfo);
+        textManager->ConditionTexts(Condition::chatAddiction, hideOutcome);
     }
     chattingAddiction2 = chattingCount > 49;
 

@@ -89,7 +89,7 @@ void NewAnatolianStats::smoking() {
     serotonin += 5;
     cigaretteCount += 1;
     isRecoveringFromSmoking = false;
-    textManager->ConditionTexts(Condition::smokingAddiction, hideInfo);
+    textManager->ConditionTexts(Condition::smokingAddiction, hideOutcome);
     anxiety -= 1;
     hadCigarette += 1;
     Report("Smoking", succeed, {0, -1, 1, 0});

@@ -55,27 +55,27 @@ void NewAnatolianStats::ReportBody() {
     if (thirst <= 10) {
         thirstPop_UpShown = false;
         thirstInfoShown = false;
-        textManager->ConditionTexts(Condition::thirst, hideInfo);
+        textManager->ConditionTexts(Condition::thirst, hideOutcome);
     } else if (!thirstPop_UpShown) {
-        textManager->ConditionTexts(Condition::thirst, infoPopUp);
-        textManager->ConditionTexts(Condition::thirst, showInfo);
+        textManager->ConditionTexts(Condition::thirst, popUpOutcome);
+        textManager->ConditionTexts(Condition::thirst, showOutcome);
         thirstPop_UpShown = true;
         thirstInfoShown = true;
     }
 
     if (heartHealth >= 100 && lungHealth >= 100) {
         ribAcheInfoShown = false;
-        textManager->ConditionTexts(Condition::ribAche, hideInfo);
+        textManager->ConditionTexts(Condition::ribAche, hideOutcome);
     } else if (!ribAcheInfoShown) {
-        textManager->ConditionTexts(Condition::ribAche, showInfo);
+        textManager->ConditionTexts(Condition::ribAche, showOutcome);
         ribAcheInfoShown = true;
     }
 
     if (stomachHealth >= 100 && kidneyHealth >= 100 && liverHealth >= 100) {
         tummyAcheInfoShown = false;
-        textManager->ConditionTexts(Condition::bellyAche, hideInfo);
+        textManager->ConditionTexts(Condition::bellyAche, hideOutcome);
     } else if (!tummyAcheInfoShown) {
-        textManager->ConditionTexts(Condition::bellyAche, showInfo);
+        textManager->ConditionTexts(Condition::bellyAche, showOutcome);
         tummyAcheInfoShown = true;
     }
 }
@@ -86,11 +86,11 @@ void NewAnatolianStats::ReportOrgans() {
         if (this->*organ.health >= 50) {
             this->*organ.popUpShown = false;
         } else if (!(this->*organ.popUpShown)) {
-            textManager->ConditionTexts(organ.condition, infoPopUp);
+            textManager->ConditionTexts(organ.condition, popUpOutcome);
             this->*organ.popUpShown = true;
         }
         if (organ.repeatsWhileCritical && this->*organ.critical)
-            textManager->ConditionTexts(organ.condition, infoPopUp);
+            textManager->ConditionTexts(organ.condition, popUpOutcome);
     }
 }
 
@@ -98,57 +98,57 @@ void NewAnatolianStats::ReportOrgans() {
 void NewAnatolianStats::ReportMood() {
     if (mentalHealth <= 100) {
         happyInfoShown = false;
-        textManager->ConditionTexts(Condition::happyness, hideInfo);
+        textManager->ConditionTexts(Condition::happyness, hideOutcome);
     } else if (!happyInfoShown) {
-        textManager->ConditionTexts(Condition::happyness, showInfo);
+        textManager->ConditionTexts(Condition::happyness, showOutcome);
         isHappy = true;
         happyInfoShown = true;
     }
 
     if (serotonin >= 40) {
         isBoredPop_UpShown = false;
-        textManager->ConditionTexts(Condition::boredom, hideInfo);
+        textManager->ConditionTexts(Condition::boredom, hideOutcome);
     } else if (!isBoredPop_UpShown) {
-        textManager->ConditionTexts(Condition::boredom, infoPopUp);
-        textManager->ConditionTexts(Condition::boredom, showInfo);
+        textManager->ConditionTexts(Condition::boredom, popUpOutcome);
+        textManager->ConditionTexts(Condition::boredom, showOutcome);
         isBored = true;
         isBoredPop_UpShown = true;
     }
 
     if (anxiety <= endorfin) {
         nervousInfoShown = false;
-        textManager->ConditionTexts(Condition::nervous, hideInfo);
+        textManager->ConditionTexts(Condition::nervous, hideOutcome);
     } else if (!nervousInfoShown) {
-        textManager->ConditionTexts(Condition::nervous, showInfo);
+        textManager->ConditionTexts(Condition::nervous, showOutcome);
         isNervous = true;
         nervousInfoShown = true;
     }
 
     if (anxiety >= 101) {
         if (!depressedInfoShown) {
-            textManager->ConditionTexts(Condition::depression, showInfo);
+            textManager->ConditionTexts(Condition::depression, showOutcome);
             depressedInfoShown = true;
             isDepressed = true;
         }
     } else if (!AboveShare(insomnia, insomniaMax, 0.33f)) {
         depressedInfoShown = false;
-        textManager->ConditionTexts(Condition::depression, hideInfo);
+        textManager->ConditionTexts(Condition::depression, hideOutcome);
     }
 
     // The relief below holds whenever the pop-up above opens, so the pop-up comes at every
     // evaluation of a terrified character and its line never stays.
     if (dopamin + endorfin >= 35 && anxiety >= 76 && !isTerrifiedPop_UpShown) {
-        textManager->ConditionTexts(Condition::anxiety, infoPopUp);
-        textManager->ConditionTexts(Condition::anxiety, showInfo);
+        textManager->ConditionTexts(Condition::anxiety, popUpOutcome);
+        textManager->ConditionTexts(Condition::anxiety, showOutcome);
         isTerrifiedPop_UpShown = true;
     }
     if (anxiety >= 40 || dopamin + endorfin + serotonin >= 80) {
         isTerrifiedPop_UpShown = false;
-        textManager->ConditionTexts(Condition::anxiety, hideInfo);
+        textManager->ConditionTexts(Condition::anxiety, hideOutcome);
     }
 
     if (borderlineNegativeCount + borderlinePositiveCount >= 40) {
-        if (!borderlineActivated) textManager->ConditionTexts(Condition::borderline, showInfo);
+        if (!borderlineActivated) textManager->ConditionTexts(Condition::borderline, showOutcome);
         borderlineActivated = true;
     }
 }
@@ -157,26 +157,26 @@ void NewAnatolianStats::ReportMood() {
 // difficulty answer, so the tutorial is not covered by them.
 void NewAnatolianStats::ReportRest() {
     if (BelowShare(energy, energyMax, 0.33f) && !isTiredPop_UpShown && StartedKeyExists()) {
-        textManager->ConditionTexts(Condition::tiredness, infoPopUp);
+        textManager->ConditionTexts(Condition::tiredness, popUpOutcome);
         isTiredPop_UpShown = true;
     }
 
     if (melatonin < 32) {
-        textManager->ConditionTexts(Condition::sleepiness, hideInfo);
+        textManager->ConditionTexts(Condition::sleepiness, hideOutcome);
         sleepyInfoShown = false;
         isSleepyPop_UpShown = false;
     } else if (melatonin <= 59) {
         if (!isSleepyPop_UpShown && StartedKeyExists()) {
-            textManager->ConditionTexts(Condition::sleepiness, infoPopUp);
+            textManager->ConditionTexts(Condition::sleepiness, popUpOutcome);
             isSleepyPop_UpShown = true;
         }
         if (!sleepyInfoShown) {
-            textManager->ConditionTexts(Condition::sleepiness, showInfo);
+            textManager->ConditionTexts(Condition::sleepiness, showOutcome);
             sleepyInfoShown = true;
         }
         // At exactly 32 the character is waking up: the line comes and goes at once.
         if (melatonin == 32) {
-            textManager->ConditionTexts(Condition::sleepiness, hideInfo);
+            textManager->ConditionTexts(Condition::sleepiness, hideOutcome);
             sleepyInfoShown = false;
             isSleepyPop_UpShown = false;
         }
@@ -184,17 +184,17 @@ void NewAnatolianStats::ReportRest() {
 
     if (AboveShare(insomnia, insomniaMax, 0.66f)) {
         if (!insomniaInfoShown) {
-            textManager->ConditionTexts(Condition::insomnia, showInfo);
+            textManager->ConditionTexts(Condition::insomnia, showOutcome);
             insomniaInfoShown = true;
         }
         if (!depressedInfoShown) {
-            textManager->ConditionTexts(Condition::depression, showInfo);
+            textManager->ConditionTexts(Condition::depression, showOutcome);
             depressedInfoShown = true;
         }
     } else if (anxiety <= 75) {
-        textManager->ConditionTexts(Condition::insomnia, hideInfo);
+        textManager->ConditionTexts(Condition::insomnia, hideOutcome);
         insomniaInfoShown = false;
-        textManager->ConditionTexts(Condition::depression, hideInfo);
+        textManager->ConditionTexts(Condition::depression, hideOutcome);
         depressedInfoShown = false;
     }
 }
@@ -203,18 +203,18 @@ void NewAnatolianStats::ReportRest() {
 void NewAnatolianStats::ReportHabits() {
     if (knowledgeResearch >= 10 && knowledgeSocialMedia >= 10 && knowledgeTelevision >= 10 &&
         !confusedInfoShown) {
-        textManager->ConditionTexts(Condition::confused, showInfo);
+        textManager->ConditionTexts(Condition::confused, showOutcome);
         confusedInfoShown = true;
     }
 
     // The smoking action removes this line itself, so its flag is never cleared here.
     if (nicotineNeed <= 0 || nicotineNeed >= kQuitSteps) {
         if (!cigaretteInfoShown) {
-            textManager->ConditionTexts(Condition::smokingAddiction, showInfo);
+            textManager->ConditionTexts(Condition::smokingAddiction, showOutcome);
             cigaretteInfoShown = true;
         }
         if (nicotineNeed == kQuitSteps && !nicotinePopUpShown) {
-            textManager->ConditionTexts(Condition::smokingAddiction, infoPopUp);
+            textManager->ConditionTexts(Condition::smokingAddiction, popUpOutcome);
             nicotinePopUpShown = true;
         }
     }
@@ -222,9 +222,9 @@ void NewAnatolianStats::ReportHabits() {
     for (const AddictionLine& line : kAddictionLines) {
         if (this->*line.counter < line.limit) {
             this->*line.shown = false;
-            textManager->ConditionTexts(line.condition, hideInfo);
+            textManager->ConditionTexts(line.condition, hideOutcome);
         } else if (!(this->*line.shown)) {
-            textManager->ConditionTexts(line.condition, showInfo);
+            textManager->ConditionTexts(line.condition, showOutcome);
             this->*line.shown = true;
         }
     }
@@ -233,8 +233,8 @@ void NewAnatolianStats::ReportHabits() {
 // The first symptoms, once for the whole game.
 void NewAnatolianStats::ReportSymptoms() {
     if (isInfected && infectionCount >= incubationPeriod && !firstSymptomsPop_UpShown) {
-        textManager->ConditionTexts(Condition::firstSymptoms, showInfo);
-        textManager->ConditionTexts(Condition::firstSymptoms, infoPopUp);
+        textManager->ConditionTexts(Condition::firstSymptoms, showOutcome);
+        textManager->ConditionTexts(Condition::firstSymptoms, popUpOutcome);
         firstSymptomsPop_UpShown = true;
     }
 }

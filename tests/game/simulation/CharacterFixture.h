@@ -20,10 +20,13 @@ public:
     static constexpr int kFirstWording = 0;
 
 protected:
-    CharacterFixture() {
+    CharacterFixture() { OpenWithCharacter(ShippedMainFile("character.json")); }
+
+    // Opens the screen again with this character file in place of the shipped one.
+    void OpenWithCharacter(const std::string& character) {
         OpenParts({{"controller.json", kInactiveController},
                    {"standins.json", kStandIns},
-                   {"character.json", ShippedMainFile("character.json")},
+                   {"character.json", character},
                    {"texts.json", ShippedMainFile("texts.json")}});
         // Tests count every pop-up an evaluation opens, so the cap must not drop any.
         texts->popupLimit = 1000;

@@ -1,6 +1,7 @@
 #include "CharacterFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace tevik::test {
 namespace {
@@ -223,6 +224,29 @@ TEST_F(StatusReportTest, TheStepKeepsTheChatLineInStepWithTheReport) {
     stats->checkStates();
     stats->checkStates();
     EXPECT_EQ(Lines(texts->chatInfoEn), 1);
+}
+
+// The scene may name the outcomes by other keys; the reports follow the keys it gives. Here the
+// keys of showing and removing a line are swapped, so a new game removes its happiness line
+// and writes the thirst line it would have removed.
+TEST_F(StatusReportTest, ReportsFollowTheOutcomeKeysTheSceneGives) {
+    nlohmann::json character = nlohmann::json::parse(ShippedMainFile("character.json"));
+    const std::function<void(nlohmann::json&)> swapKeys = [&](nlohmann::json& node) {
+        if (node.is_object() && node.value("type", "") == "NewAnatolianStats") {
+            node["showInfo"] = "Hide On Info Page";
+            node["hideInfo"] = "Show On Info Page";
+        }
+        if (node.is_structured())
+            for (auto& child : node)
+                swapKeys(child);
+    };
+    swapKeys(character);
+    OpenWithCharacter(character.dump());
+    texts->ShowOnInfo(texts->happynessInfoEn);
+
+    EXPECT_EQ(Evaluate(), 0);
+    EXPECT_EQ(Lines(texts->happynessInfoEn), 0);
+    EXPECT_EQ(Lines("Dehydration"), 1);
 }
 
 } // namespace

@@ -162,7 +162,7 @@ TEST_F(ConditionTest, EachConditionValueDoesWhatItsTextKeyDoes) {
     for (const auto& [condition, byName] : cases) {
         SCOPED_TRACE(static_cast<int>(condition));
         const Call byValue = [this, condition](const char* joe) {
-            texts->ConditionTexts(condition, joe);
+            texts->ConditionTexts(condition, TextManager::OutcomeOf(joe));
         };
         EXPECT_EQ(play(byValue), play(byName));
     }
