@@ -301,6 +301,8 @@ std::shared_ptr<const void> FieldReader::Kept(const std::type_info& type) const 
     return builder_.File().Kept(node_, type);
 }
 
+void FieldReader::PlaceReaders(bool placed) { builder_.PlaceReaders(placed); }
+
 void FieldReader::Keep(const std::type_info& type, std::shared_ptr<const void> data) const {
     builder_.File().Keep(node_, type, std::move(data));
 }

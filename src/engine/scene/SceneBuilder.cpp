@@ -17,8 +17,9 @@ const ComponentRegistry& SceneBuilder::Registry() const { return runtime_.Regist
 
 GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std::string* rootName) {
     const NodeLookups* earlier = file_->LookupsOf(node);
-    following_ = earlier ? std::span(earlier->following) : std::span<const NodeLookups* const>();
+    following_ = earlier ? std::span(earlier->following) : std::span<const NodeLookups::Place>();
     nextPlace_ = 0;
+    placesReaders_ = true;
     recordedStart_ = !earlier && keepsLookups_ ? &node : nullptr;
     made_.clear();
     GameObject& object = BuildObject(node, parent, rootName, earlier);
@@ -102,21 +103,21 @@ const std::string& SceneBuilder::KeepContext(std::string context) {
 }
 
 const NodeLookups* SceneBuilder::EarlierLookups(const json& node) {
+    if (!placesReaders_) return file_->LookupsOf(node);
     if (recordedStart_) made_.push_back(&node);
     if (nextPlace_ < following_.size()) {
         // A build that reads otherwise than the earlier one makes other readers: each checks
-        // that what stands at its place is its node's.
-        const NodeLookups* atPlace = following_[nextPlace_++];
-        if (atPlace && atPlace->node == &node) return atPlace;
+        // that its place is its node's.
+        const NodeLookups::Place& place = following_[nextPlace_++];
+        if (place.node == &node) return place.lookups;
     }
     return file_->LookupsOf(node);
 }
 
 void SceneBuilder::KeepLookups(const json& node, NodeLookups lookups) {
-    lookups.node = &node;
     if (&node == recordedStart_) {
         lookups.following.reserve(made_.size());
-        for (const json* made : made_) lookups.following.push_back(file_->LookupsOf(*made));
+        for (const json* made : made_) lookups.following.push_back({made, file_->LookupsOf(*made)});
     }
     file_->KeepLookups(node, std::move(lookups));
 }

@@ -50,6 +50,9 @@ public:
     // Keeps a reader's lookups with the file; the starting object's reader, done last, keeps
     // the places of the readers made after it.
     void KeepLookups(const nlohmann::json& node, NodeLookups lookups);
+    // Whether the readers made from now on take places: not those of a read that later
+    // builds skip.
+    void PlaceReaders(bool placed) { placesReaders_ = placed; }
     // An empty list for a reader to note the fields it read in, and its return once the
     // reader is done. A returned list keeps its room, so the thousands of readers of a build
     // share the few lists of those alive at once.
@@ -84,8 +87,9 @@ private:
     // While an object is built from the top: the readers' lookups by place, kept from an
     // earlier build, and the place of the next reader; or, when the object has none kept yet
     // and this build keeps them, the nodes of the readers made so far.
-    std::span<const NodeLookups* const> following_;
+    std::span<const NodeLookups::Place> following_;
     std::size_t nextPlace_ = 0;
+    bool placesReaders_ = true;
     const nlohmann::json* recordedStart_ = nullptr;
     std::vector<const nlohmann::json*> made_;
 };
