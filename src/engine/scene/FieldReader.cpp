@@ -26,7 +26,7 @@ void RefSite::Fail(const std::string& what) const {
 
 FieldReader::FieldReader(SceneBuilder& builder, const json& node, GameObject& object,
                          const std::string& context)
-    : FieldReader(builder, node, object, context, builder.File().LookupsOf(node)) {}
+    : FieldReader(builder, node, object, context, builder.EarlierLookups(node)) {}
 
 FieldReader::FieldReader(SceneBuilder& builder, const json& node, GameObject& object,
                          const std::string& context, const NodeLookups* earlier)
@@ -244,7 +244,7 @@ void FieldReader::Records(std::string_view field, const std::function<void(Field
     if (!found) return;
     const json& records = *found;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const NodeLookups* earlier = builder_.File().LookupsOf(records[i]);
+        const NodeLookups* earlier = builder_.EarlierLookups(records[i]);
         // A record's context only says where it sits in the file: an earlier build's serves.
         const std::string& context =
             earlier ? earlier->context
@@ -293,13 +293,15 @@ void FieldReader::RejectUnread() {
                 Fail(field.key(), "unknown field");
     if (Records()) {
         asked_.context = context_;
-        builder_.File().KeepLookups(node_, std::move(asked_));
+        builder_.KeepLookups(node_, std::move(asked_));
     }
 }
 
 std::shared_ptr<const void> FieldReader::Kept(const std::type_info& type) const {
     return builder_.File().Kept(node_, type);
 }
+
+void FieldReader::PlaceReaders(bool placed) { builder_.PlaceReaders(placed); }
 
 void FieldReader::Keep(const std::type_info& type, std::shared_ptr<const void> data) const {
     builder_.File().Keep(node_, type, std::move(data));

@@ -117,7 +117,10 @@ public:
             return std::static_pointer_cast<const T>(kept);
         }
         auto made = std::make_shared<T>();
+        // Later builds take the data whole and make none of the readers this read makes.
+        PlaceReaders(false);
         made->Read(*this);
+        PlaceReaders(true);
         RejectUnread();
         Keep(typeid(T), made);
         return made;
@@ -159,6 +162,8 @@ private:
     const nlohmann::json* StringsAt(std::string_view field);
     float Number(const nlohmann::json& value, std::string_view field) const;
     std::shared_ptr<const void> Kept(const std::type_info& type) const;
+    // Whether the builder gives the readers made from now on places in the build's order.
+    void PlaceReaders(bool placed);
     void Keep(const std::type_info& type, std::shared_ptr<const void> data) const;
     std::shared_ptr<void> AssetSlot(const std::string& name, const std::type_info& type,
                                     const std::function<std::shared_ptr<void>()>& create);

@@ -28,6 +28,16 @@ struct NodeLookups {
     // Spelt from where the node sits in its file (object, component index, record fields and
     // indexes), which is the same at every build.
     std::string context;
+    // Only for an object a build starts from (a screen's top-level object, a template): the
+    // node and lookups of every reader made after the object's own in that build, in the order
+    // made. A later build of the object makes its readers in the same order, so each takes its
+    // lookups from here by place instead of asking the file. A reader that kept none there
+    // (a clip's, read whole) keeps none on any later build either.
+    struct Place {
+        const nlohmann::json* node;
+        const NodeLookups* lookups;
+    };
+    std::vector<Place> following;
 
     std::string_view NameOf(const Lookup& lookup) const {
         return std::string_view(names).substr(lookup.nameStart, lookup.nameSize);

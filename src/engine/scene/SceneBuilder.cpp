@@ -16,6 +16,20 @@ SceneBuilder::SceneBuilder(Runtime& runtime, std::shared_ptr<const SceneFile> fi
 const ComponentRegistry& SceneBuilder::Registry() const { return runtime_.Registry(); }
 
 GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std::string* rootName) {
+    const NodeLookups* earlier = file_->LookupsOf(node);
+    following_ = earlier ? std::span(earlier->following) : std::span<const NodeLookups::Place>();
+    nextPlace_ = 0;
+    placesReaders_ = true;
+    recordedStart_ = !earlier && keepsLookups_ ? &node : nullptr;
+    made_.clear();
+    GameObject& object = BuildObject(node, parent, rootName, earlier);
+    following_ = {};
+    recordedStart_ = nullptr;
+    return object;
+}
+
+GameObject& SceneBuilder::BuildObject(const json& node, GameObject& parent, const std::string* rootName,
+                                      const NodeLookups* earlier) {
     if (!node.is_object()) throw SceneError(file_->name, parent.Path(), "children", "expected an object");
     const auto name = node.find("name");
     if (name == node.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
@@ -24,7 +38,7 @@ GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std:
         std::make_unique<GameObject>(runtime_, rootName ? *rootName : name->get<std::string>()));
 
     static const std::string objectNode;
-    FieldReader fields(*this, node, object, objectNode);
+    FieldReader fields(*this, node, object, objectNode, earlier);
     fields.Found("name");
     bool active = true;
     fields.Read("active", active);
@@ -37,7 +51,7 @@ GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std:
     if (components) BuildComponents(*components, object);
     if (children) {
         if (!children->is_array()) fields.Fail("children", "expected an array of objects");
-        for (const auto& child : *children) Build(child, object);
+        for (const auto& child : *children) BuildObject(child, object, nullptr, EarlierLookups(child));
     }
     fields.RejectUnread();
     return object;
@@ -86,6 +100,26 @@ void SceneBuilder::Defer(std::string path, RefSite site,
 
 const std::string& SceneBuilder::KeepContext(std::string context) {
     return contexts_.emplace_back(std::move(context));
+}
+
+const NodeLookups* SceneBuilder::EarlierLookups(const json& node) {
+    if (!placesReaders_) return file_->LookupsOf(node);
+    if (recordedStart_) made_.push_back(&node);
+    if (nextPlace_ < following_.size()) {
+        // A build that reads otherwise than the earlier one makes other readers: each checks
+        // that its place is its node's.
+        const NodeLookups::Place& place = following_[nextPlace_++];
+        if (place.node == &node) return place.lookups;
+    }
+    return file_->LookupsOf(node);
+}
+
+void SceneBuilder::KeepLookups(const json& node, NodeLookups lookups) {
+    if (&node == recordedStart_) {
+        lookups.following.reserve(made_.size());
+        for (const json* made : made_) lookups.following.push_back({made, file_->LookupsOf(*made)});
+    }
+    file_->KeepLookups(node, std::move(lookups));
 }
 
 std::vector<const json*> SceneBuilder::LendReadList() {

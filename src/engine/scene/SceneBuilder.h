@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -42,6 +43,16 @@ public:
     void Defer(std::string path, RefSite site, std::function<void(GameObject&, const RefSite&)> bind);
     // Keeps a reader's context for as long as the references recorded under it.
     const std::string& KeepContext(std::string context);
+    // The lookups of a reader about to read `node` on an earlier build, or nullptr: by its
+    // place in the build when the object the build started from keeps the places, else
+    // from the file.
+    const NodeLookups* EarlierLookups(const nlohmann::json& node);
+    // Keeps a reader's lookups with the file; the starting object's reader, done last, keeps
+    // the places of the readers made after it.
+    void KeepLookups(const nlohmann::json& node, NodeLookups lookups);
+    // Whether the readers made from now on take places: not those of a read that later
+    // builds skip.
+    void PlaceReaders(bool placed) { placesReaders_ = placed; }
     // An empty list for a reader to note the fields it read in, and its return once the
     // reader is done. A returned list keeps its room, so the thousands of readers of a build
     // share the few lists of those alive at once.
@@ -49,6 +60,8 @@ public:
     void TakeBackReadList(std::vector<const nlohmann::json*> list);
 
 private:
+    GameObject& BuildObject(const nlohmann::json& node, GameObject& parent, const std::string* rootName,
+                            const NodeLookups* earlier);
     void BuildComponents(const nlohmann::json& components, GameObject& object);
     // "components[index]", kept once for every object's component at that index.
     const std::string& ComponentContext(std::size_t index);
@@ -71,6 +84,14 @@ private:
     // The kept "components[i]" contexts, by index.
     std::vector<const std::string*> componentContexts_;
     std::vector<std::vector<const nlohmann::json*>> spareReadLists_;
+    // While an object is built from the top: the readers' lookups by place, kept from an
+    // earlier build, and the place of the next reader; or, when the object has none kept yet
+    // and this build keeps them, the nodes of the readers made so far.
+    std::span<const NodeLookups::Place> following_;
+    std::size_t nextPlace_ = 0;
+    bool placesReaders_ = true;
+    const nlohmann::json* recordedStart_ = nullptr;
+    std::vector<const nlohmann::json*> made_;
 };
 
 } // namespace tevik

@@ -1,9 +1,11 @@
 #include "engine/scene/SceneFile.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "engine/scene/SceneError.h"
 
@@ -11,40 +13,81 @@ namespace tevik {
 
 namespace {
 
-// The last parse of each file, with the text it was parsed from. Every opening of a screen
-// reads its files again, and a thousand-game balance run opens the same screen a thousand
-// times on every core; parsing is most of that, and a parsed file is never changed.
+namespace fs = std::filesystem;
+
+// A file's size and modification time, as the file system tells them.
+struct Stamp {
+    std::uintmax_t size;
+    fs::file_time_type modified;
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> StampOf(const std::string& path) {
+    std::error_code failed;
+    const auto size = fs::file_size(path, failed);
+    if (failed) return std::nullopt;
+    const auto modified = fs::last_write_time(path, failed);
+    if (failed) return std::nullopt;
+    return Stamp{size, modified};
+}
+
+// The last parse of each file, with the text it was parsed from, the file's stamp before that
+// text was read and the moment the read began. Every opening of a screen loads its files
+// again, and a thousand-game balance run opens the same screen a thousand times on every core;
+// parsing is most of that, and a parsed file is never changed.
 struct ParsedFile {
     std::string text;
     std::shared_ptr<const SceneFile> file;
+    std::optional<Stamp> stamp;
+    fs::file_time_type readAt;
+
+    // Whether the file is taken as unchanged without reading it: its stamp is the one seen
+    // before the read, and was already older than the read by more than the coarsest
+    // timestamps in use (two seconds) and the lag of the clock that stamps them. A file
+    // rewritten since then, even at once and to the same size, has a later modification time;
+    // one modified just before the read might be rewritten within the same timestamp, so it is
+    // read and compared. A rewrite that sets an old time back (a copy keeping times) is not seen.
+    bool Unchanged(const std::optional<Stamp>& now) const {
+        constexpr auto margin = std::chrono::seconds(3);
+        return stamp && now == stamp && stamp->modified + margin < readAt;
+    }
 };
 
-std::shared_ptr<const SceneFile> Reparsed(const std::string& path, std::string text) {
-    static std::mutex mutex;
-    static std::map<std::string, ParsedFile> parsed;
+std::mutex parsedMutex;
+std::map<std::string, ParsedFile> parsedFiles;
+
+std::shared_ptr<const SceneFile> KeptIfUnchanged(const std::string& path, const std::optional<Stamp>& stamp) {
+    const std::lock_guard lock(parsedMutex);
+    const auto found = parsedFiles.find(path);
+    return found != parsedFiles.end() && found->second.Unchanged(stamp) ? found->second.file : nullptr;
+}
+
+// The kept parse of the text when it is the one parsed last, else a new parse kept in its
+// stead; either way the stamp and the moment of this read are kept with it.
+std::shared_ptr<const SceneFile> Reparsed(const std::string& path, std::string text,
+                                          const std::optional<Stamp>& stamp, fs::file_time_type readAt) {
     {
-        const std::lock_guard lock(mutex);
-        const auto found = parsed.find(path);
-        if (found != parsed.end() && found->second.text == text) return found->second.file;
+        const std::lock_guard lock(parsedMutex);
+        const auto found = parsedFiles.find(path);
+        if (found != parsedFiles.end() && found->second.text == text) {
+            found->second.stamp = stamp;
+            found->second.readAt = readAt;
+            return found->second.file;
+        }
     }
     auto file = SceneFile::Parse(path, text);
-    const std::lock_guard lock(mutex);
-    parsed[path] = ParsedFile{std::move(text), file};
+    const std::lock_guard lock(parsedMutex);
+    parsedFiles[path] = ParsedFile{std::move(text), file, stamp, readAt};
     return file;
 }
 
-// The whole text of a file. Every opening of a screen reads each of its files to see whether
-// it changed, so the text is read straight into one string: a string stream's copies cost more
-// than the comparison. The first read asks for a byte more than the size, so that a file that
-// grew since is noticed and read on.
-std::string WholeText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SceneError(path, "", "", "cannot open the file");
-    std::error_code unknown;
-    const auto size = std::filesystem::file_size(path, unknown);
+// The rest of an open file's text. The text is read straight into one string: a string
+// stream's copies cost more than the comparison. The first read asks for a byte more than the
+// size, so that a file that grew since is noticed and read on.
+std::string WholeText(std::ifstream& in, const std::optional<Stamp>& stamp) {
     std::string text;
     std::size_t length = 0;
-    for (std::size_t piece = unknown ? 4096 : static_cast<std::size_t>(size) + 1;; piece *= 2) {
+    for (std::size_t piece = stamp ? static_cast<std::size_t>(stamp->size) + 1 : 4096;; piece *= 2) {
         text.resize(length + piece);
         in.read(text.data() + length, static_cast<std::streamsize>(piece));
         length += static_cast<std::size_t>(in.gcount());
@@ -57,8 +100,15 @@ std::string WholeText(const std::string& path) {
 } // namespace
 
 std::shared_ptr<const SceneFile> SceneFile::Load(const std::string& path) {
-    // An unchanged file is not parsed again.
-    return Reparsed(path, WholeText(path));
+    // The stamp is taken before the file is opened, so that a file replaced in between is
+    // kept with the stamp of the one before it and read again next time. It is opened even
+    // when kept, so that a file that cannot be read is refused as ever.
+    const auto readAt = fs::file_time_type::clock::now();
+    const auto stamp = StampOf(path);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw SceneError(path, "", "", "cannot open the file");
+    if (auto kept = KeptIfUnchanged(path, stamp)) return kept;
+    return Reparsed(path, WholeText(in, stamp), stamp, readAt);
 }
 
 std::shared_ptr<const SceneFile> SceneFile::Parse(const std::string& name, const std::string& text) {

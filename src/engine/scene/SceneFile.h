@@ -44,8 +44,9 @@ struct SceneFile {
 private:
     mutable std::mutex keptMutex_;
     mutable std::atomic<unsigned> buildsStarted_{0};
-    // Every reader of every build asks for its node's lookups, from each thread of a balance
-    // run at once, so they are read under a shared lock.
+    // A build from an object whose readers' lookups are kept by place asks here only for its
+    // starting object's; other builds ask for every reader's, from each thread of a balance run
+    // at once, so the lookups are read under a shared lock.
     mutable std::shared_mutex lookupsMutex_;
     mutable std::map<std::pair<const nlohmann::json*, std::type_index>, std::shared_ptr<const void>> kept_;
     // By node; an unordered map keeps its values in place as it grows.
