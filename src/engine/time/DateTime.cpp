@@ -165,6 +165,128 @@ const CultureInfo& InfoFor(Culture culture) {
     return culture == Culture::Turkish ? kTurkish : kEnglish;
 }
 
+using Piece = DateTime::Pattern::Piece;
+
+// Reads the run of the pattern that starts at `i` and moves `i` past it. Refuses a letter run
+// Format does not write (fractions, eras, zones, day and month names) and an unclosed quote.
+Piece ReadPiece(std::string_view pattern, std::size_t& i) {
+    const char c = pattern[i];
+    if (c == '\'' || c == '"') {
+        const std::size_t close = pattern.find(c, i + 1);
+        if (close == std::string_view::npos) {
+            throw std::invalid_argument("DateTime::Format: unterminated quote in \"" +
+                                        std::string(pattern) + "\"");
+        }
+        const Piece quoted{'\'', 1, i + 1, close - i - 1};
+        i = close + 1;
+        return quoted;
+    }
+    if (c == '\\') {
+        if (i + 1 >= pattern.size()) {
+            throw std::invalid_argument("DateTime::Format: pattern ends with a backslash");
+        }
+        const Piece escaped{'\'', 1, i + 1, 1};
+        i += 2;
+        return escaped;
+    }
+    std::size_t count = 1;
+    while (i + count < pattern.size() && pattern[i + count] == c)
+        ++count;
+    switch (c) {
+    case 'd':
+    case 'M':
+        if (count > 2) RefuseSpecifier(pattern, i, count);
+        break;
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'K':
+    case 'z':
+    case '%':
+        RefuseSpecifier(pattern, i, count);
+    default:
+        break;
+    }
+    const Piece run{c, count, i, count};
+    i += count;
+    return run;
+}
+
+// What the pieces of one text read: the culture, the clock fields, and the calendar date,
+// which costs divisions a clock pattern (the list's "HH/mm/ss") never needs, so it is worked
+// out at the first date letter.
+struct FormatFields {
+    const CultureInfo& info;
+    std::int64_t ticks;
+    TimeOfDay clock;
+    std::optional<CalendarDate> knownDate;
+
+    const CalendarDate& Date() {
+        if (!knownDate) knownDate = TicksToDate(ticks);
+        return *knownDate;
+    }
+};
+
+// Writes one piece read from `pattern`; returns the end. Inlined into the loop over a
+// pattern's pieces, where a call for each would cost about as much as its writing.
+[[gnu::always_inline]] inline char* WritePiece(char* at, const Piece& piece, std::string_view pattern, FormatFields& fields) {
+    const int width = piece.count >= 2 ? 2 : 1;
+    const TimeOfDay& clock = fields.clock;
+    switch (piece.letter) {
+    case 'H':
+        return WriteNumber(at, clock.hour, width);
+    case 'h':
+        return WriteNumber(at, clock.hour % 12 == 0 ? 12 : clock.hour % 12, width);
+    case 'm':
+        return WriteNumber(at, clock.minute, width);
+    case 's':
+        return WriteNumber(at, clock.second, width);
+    case 'd':
+        return WriteNumber(at, fields.Date().day, width);
+    case 'M':
+        return WriteNumber(at, fields.Date().month, width);
+    case 'y': {
+        const int year = fields.Date().year;
+        return WriteNumber(at, piece.count <= 2 ? year % 100 : year, static_cast<int>(piece.count));
+    }
+    case 't': {
+        const std::string_view designator = clock.hour < 12 ? fields.info.am : fields.info.pm;
+        return WriteText(at, piece.count == 1 ? FirstCharacter(designator) : designator);
+    }
+    case '/':
+        for (std::size_t k = 0; k < piece.count; ++k)
+            at = WriteText(at, fields.info.dateSeparator);
+        return at;
+    case ':':
+        for (std::size_t k = 0; k < piece.count; ++k)
+            at = WriteText(at, fields.info.timeSeparator);
+        return at;
+    case '\'':
+        return WriteText(at, pattern.substr(piece.at, piece.length));
+    default:
+        return std::fill_n(at, piece.count, piece.letter);
+    }
+}
+
+// Writes the pieces `next` hands out (nullptr after the last) of a pattern for one time point
+// inside the calendar. A date is formatted at every step of a game, so its text is written
+// into a buffer and made a string once. No letter of a pattern writes more than two bytes (a
+// one-letter field may take two digits, "t" a two-byte letter), so twice the pattern's length
+// is room enough; the game's patterns all fit on the stack.
+template <class NextPiece>
+std::string WritePieces(std::int64_t ticks, Culture culture, std::string_view pattern,
+                        NextPiece&& next) {
+    FormatFields fields{InfoFor(culture), ticks, TimeOfDayOf(ticks), std::nullopt};
+    std::array<char, 64> shortText;
+    std::string longText;
+    if (pattern.size() * 2 > shortText.size()) longText.resize(pattern.size() * 2);
+    char* const begin = longText.empty() ? shortText.data() : longText.data();
+    char* at = begin;
+    while (const Piece* piece = next())
+        at = WritePiece(at, *piece, pattern, fields);
+    return std::string(begin, at);
+}
+
 } // namespace
 
 DateTime DateTime::FromCalendar(int year, int month, int day, int hour, int minute, int second,
@@ -251,106 +373,28 @@ int DateTime::Second() const {
 }
 
 std::string DateTime::Format(std::string_view pattern, Culture culture) const {
-    const CultureInfo& info = InfoFor(culture);
     CheckInCalendar(ticks_);
-    // The calendar date costs divisions a clock pattern (the list's "HH/mm/ss") never needs, so
-    // it is worked out at the first date letter.
-    std::optional<CalendarDate> knownDate;
-    const auto date = [&]() -> const CalendarDate& {
-        if (!knownDate) knownDate = TicksToDate(ticks_);
-        return *knownDate;
-    };
-    const TimeOfDay clock = TimeOfDayOf(ticks_);
-    // A date is formatted at every step of a game, so its text is written into a buffer and
-    // made a string once. No letter of a pattern writes more than two bytes (a one-letter field
-    // may take two digits, "t" a two-byte letter), so twice the pattern's length is room enough;
-    // the game's patterns all fit on the stack.
-    std::array<char, 64> shortText;
-    std::string longText;
-    if (pattern.size() * 2 > shortText.size()) longText.resize(pattern.size() * 2);
-    char* const begin = longText.empty() ? shortText.data() : longText.data();
-    char* at = begin;
+    Piece read{};
     std::size_t i = 0;
-    while (i < pattern.size()) {
-        const char c = pattern[i];
-        std::size_t count = 1;
-        while (i + count < pattern.size() && pattern[i + count] == c)
-            ++count;
-        const int width = count >= 2 ? 2 : 1;
-        switch (c) {
-        case 'H':
-            at = WriteNumber(at, clock.hour, width);
-            break;
-        case 'h':
-            at = WriteNumber(at, clock.hour % 12 == 0 ? 12 : clock.hour % 12, width);
-            break;
-        case 'm':
-            at = WriteNumber(at, clock.minute, width);
-            break;
-        case 's':
-            at = WriteNumber(at, clock.second, width);
-            break;
-        case 'd':
-            // Day names are not needed by the game.
-            if (count > 2) RefuseSpecifier(pattern, i, count);
-            at = WriteNumber(at, date().day, width);
-            break;
-        case 'M':
-            if (count > 2) RefuseSpecifier(pattern, i, count); // month names likewise
-            at = WriteNumber(at, date().month, width);
-            break;
-        case 'y':
-            if (count <= 2) {
-                at = WriteNumber(at, date().year % 100, static_cast<int>(count));
-            } else {
-                at = WriteNumber(at, date().year, static_cast<int>(count));
-            }
-            break;
-        case 't': {
-            const std::string_view designator = clock.hour < 12 ? info.am : info.pm;
-            at = WriteText(at, count == 1 ? FirstCharacter(designator) : designator);
-            break;
-        }
-        case '/':
-            for (std::size_t k = 0; k < count; ++k)
-                at = WriteText(at, info.dateSeparator);
-            break;
-        case ':':
-            for (std::size_t k = 0; k < count; ++k)
-                at = WriteText(at, info.timeSeparator);
-            break;
-        case '\'':
-        case '"': {
-            const std::size_t close = pattern.find(c, i + 1);
-            if (close == std::string_view::npos) {
-                throw std::invalid_argument("DateTime::Format: unterminated quote in \"" +
-                                            std::string(pattern) + "\"");
-            }
-            at = WriteText(at, pattern.substr(i + 1, close - i - 1));
-            i = close + 1;
-            continue;
-        }
-        case '\\':
-            if (i + 1 >= pattern.size()) {
-                throw std::invalid_argument("DateTime::Format: pattern ends with a backslash");
-            }
-            *at++ = pattern[i + 1];
-            i += 2;
-            continue;
-        case 'f':
-        case 'F':
-        case 'g':
-        case 'K':
-        case 'z':
-        case '%':
-            RefuseSpecifier(pattern, i, count);
-        default:
-            at = std::fill_n(at, count, c);
-            break;
-        }
-        i += count;
-    }
-    return std::string(begin, at);
+    return WritePieces(ticks_, culture, pattern, [&]() -> const Piece* {
+        if (i >= pattern.size()) return nullptr;
+        read = ReadPiece(pattern, i);
+        return &read;
+    });
+}
+
+DateTime::Pattern::Pattern(std::string_view pattern) : text_(pattern) {
+    std::size_t i = 0;
+    while (i < text_.size())
+        pieces_.push_back(ReadPiece(text_, i));
+}
+
+std::string DateTime::Pattern::Format(DateTime time, Culture culture) const {
+    CheckInCalendar(time.ticks_);
+    auto next = pieces_.begin();
+    return WritePieces(time.ticks_, culture, text_, [&]() -> const Piece* {
+        return next == pieces_.end() ? nullptr : &*next++;
+    });
 }
 
 std::string DateTime::ToString(Culture culture) const {

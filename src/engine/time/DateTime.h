@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tevik {
 
@@ -65,6 +66,28 @@ public:
     std::string Format(std::string_view pattern, Culture culture) const;
     // The culture's default text: English "M/d/yyyy h:mm:ss AM", Turkish "d.MM.yyyy HH:mm:ss".
     std::string ToString(Culture culture) const;
+
+    // A custom pattern read once, for a text written again and again: the list writes a finish
+    // time at every addition, and Format reads its pattern afresh at every call. The pattern
+    // refuses at construction what Format refuses; its texts are those Format writes.
+    class Pattern {
+    public:
+        explicit Pattern(std::string_view pattern);
+        std::string Format(DateTime time, Culture culture) const;
+
+        // One run of the pattern: a field's letter and how often it repeats, a separator, a
+        // repeated character, or (letter '\'') the literal text_[at, at + length).
+        struct Piece {
+            char letter;
+            std::size_t count;
+            std::size_t at;
+            std::size_t length;
+        };
+
+    private:
+        std::string text_;
+        std::vector<Piece> pieces_;
+    };
 
     // Time points compare by tick count alone; the kind does not take part.
     friend constexpr bool operator==(DateTime a, DateTime b) { return a.ticks_ == b.ticks_; }

@@ -14,6 +14,9 @@ constexpr int kAddictionDrawThreshold = 17;
 // How far back AdTimeReset puts the interstitial timer, so the next addition finds it due.
 constexpr double kAdResetMinutes = 5.0;
 
+// The finish time's text of every record added, read once: an addition is made at every step.
+const DateTime::Pattern kFinishTimePattern("HH/mm/ss");
+
 // The actions each addiction of the character compels, in the order they are added.
 struct AddictionRow {
     bool NewAnatolianStats::*flag;
@@ -65,7 +68,7 @@ void ToDoManager::AppendTimed(Actions action, bool addiction) {
     // Each action starts when the one before it ends, even if that moment has already passed.
     const bool follows = !List().empty() && List().back();
     record->finishTime = (follows ? List().back()->finishTime : Now()).AddMinutes(actionMinutes);
-    record->finishTimeString = record->finishTime.Format("HH/mm/ss", SystemCulture());
+    record->finishTimeString = kFinishTimePattern.Format(record->finishTime, SystemCulture());
     List().push_back(std::move(record));
 }
 
