@@ -58,9 +58,34 @@ TEST(DateTimeTest, FormatsPatternsAndDefaultTextsInBothCultures) {
 
 TEST(DateTimeTest, RefusesPatternsItCannotHonour) {
     const DateTime t = At(2026, 3, 7, 14, 5, 9);
-    EXPECT_THROW(t.Format("'open", Culture::English), std::invalid_argument);
-    EXPECT_THROW(t.Format("dddd", Culture::English), std::invalid_argument);
-    EXPECT_THROW(t.Format("HH.fff", Culture::English), std::invalid_argument);
+    for (const char* pattern : {"'open", "dddd", "HH.fff", "HH\\"}) {
+        EXPECT_THROW(t.Format(pattern, Culture::English), std::invalid_argument) << pattern;
+        EXPECT_THROW(DateTime::Pattern{pattern}, std::invalid_argument) << pattern;
+    }
+}
+
+// A pattern read once writes what Format writes, for fields of every width, literals, escapes
+// and designators, at the calendar's ends too.
+TEST(DateTimeTest, APatternReadOnceWritesWhatFormatWrites) {
+    const char* patterns[] = {"HH/mm/ss",
+                              "hh':'mm':'ss",
+                              "yyyy'-'MM'-'dd' 'HH':'mm':'ss",
+                              "dd/MM/yy \\H \"at\" HHH xx",
+                              "H:m:s",
+                              "h hh",
+                              "d M yyy yyyyy",
+                              "tt t HH",
+                              ""};
+    const DateTime times[] = {At(2026, 3, 7, 14, 5, 9), At(2026, 1, 1, 0, 30, 0),
+                              At(33, 1, 2, 3, 4, 5),    At(2026, 12, 25, 12, 0, 0),
+                              At(1999, 10, 11, 9, 59, 7), DateTime(), DateTime(DateTime::MaxTicks)};
+    for (const char* text : patterns) {
+        const DateTime::Pattern pattern(text);
+        for (const Culture culture : {Culture::English, Culture::Turkish})
+            for (const DateTime time : times)
+                EXPECT_EQ(pattern.Format(time, culture), time.Format(text, culture))
+                    << text << (culture == Culture::Turkish ? " tr " : " en ") << time.Ticks();
+    }
 }
 
 TEST(DateTimeTest, KnownTickCounts) {
