@@ -177,7 +177,7 @@ Piece ReadPiece(std::string_view pattern, std::size_t& i) {
             throw std::invalid_argument("DateTime::Format: unterminated quote in \"" +
                                         std::string(pattern) + "\"");
         }
-        const Piece quoted{'\'', 1, i + 1, close - i - 1};
+        const Piece quoted{'\'', i + 1, close - i - 1};
         i = close + 1;
         return quoted;
     }
@@ -185,7 +185,7 @@ Piece ReadPiece(std::string_view pattern, std::size_t& i) {
         if (i + 1 >= pattern.size()) {
             throw std::invalid_argument("DateTime::Format: pattern ends with a backslash");
         }
-        const Piece escaped{'\'', 1, i + 1, 1};
+        const Piece escaped{'\'', i + 1, 1};
         i += 2;
         return escaped;
     }
@@ -207,7 +207,7 @@ Piece ReadPiece(std::string_view pattern, std::size_t& i) {
     default:
         break;
     }
-    const Piece run{c, count, i, count};
+    const Piece run{c, i, count};
     i += count;
     return run;
 }
@@ -262,7 +262,7 @@ struct FormatFields {
             at = WriteText(at, fields.info.timeSeparator);
         return at;
     case '\'':
-        return WriteText(at, pattern.substr(piece.at, piece.length));
+        return WriteText(at, pattern.substr(piece.at, piece.count));
     default:
         return std::fill_n(at, piece.count, piece.letter);
     }

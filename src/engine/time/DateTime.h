@@ -75,13 +75,13 @@ public:
         explicit Pattern(std::string_view pattern);
         std::string Format(DateTime time, Culture culture) const;
 
-        // One run of the pattern: a field's letter and how often it repeats, a separator, a
-        // repeated character, or (letter '\'') the literal text_[at, at + length).
+        // One run of the pattern, text_[at, at + count): a field's letter repeated, a
+        // separator, a repeated character, or (letter '\'') the literal text a quote or a
+        // backslash gives.
         struct Piece {
             char letter;
-            std::size_t count;
             std::size_t at;
-            std::size_t length;
+            std::size_t count;
         };
 
     private:

@@ -137,8 +137,9 @@ struct Simulation::Game {
 
     void ViewRows(SimulationResult& result) const {
         const std::span<const double> table(result.table);
+        const std::size_t count = recorded.Count();
         for (std::size_t i = 0; i < result.steps.size(); ++i)
-            result.steps[i].values = table.subspan(i * recorded.Count(), recorded.Count());
+            result.steps[i].values = table.subspan(i * count, count);
     }
 
     SimulationEnding Ending() const { return {EndingName(*stats), stats->daysCount}; }
