@@ -151,6 +151,8 @@ void ActionNames::NameNewRecords() {
         GetActionNames();
         return;
     }
+    // The refresh after a finished action finds no record put in since the last naming.
+    if (list.LastEntryNumber() == namedThrough_) return;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list.EntryNumber(i) > namedThrough_ && list[i]) Name(*list[i]);
     namedThrough_ = list.LastEntryNumber();
