@@ -93,9 +93,9 @@ const std::string& SceneBuilder::ComponentContext(std::size_t index) {
     return *componentContexts_[index];
 }
 
-void SceneBuilder::Defer(std::string path, RefSite site,
+void SceneBuilder::Defer(std::string_view path, RefSite site,
                          std::function<void(GameObject&, const RefSite&)> bind) {
-    pending_.push_back({std::move(path), std::move(site), std::move(bind)});
+    pending_.push_back({path, std::move(site), std::move(bind)});
 }
 
 const std::string& SceneBuilder::KeepContext(std::string context) {
@@ -134,8 +134,8 @@ void SceneBuilder::TakeBackReadList(std::vector<const json*> list) {
     spareReadLists_.push_back(std::move(list));
 }
 
-GameObject* SceneBuilder::Lookup(const std::string& path, GameObject& root) const {
-    if (path.starts_with('/')) return runtime_.Root().FindPath(std::string_view(path).substr(1));
+GameObject* SceneBuilder::Lookup(std::string_view path, GameObject& root) const {
+    if (path.starts_with('/')) return runtime_.Root().FindPath(path.substr(1));
     return root.FindPath(path);
 }
 
@@ -145,7 +145,7 @@ void SceneBuilder::Resolve(GameObject& root) {
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         const Pending pending = std::move(pending_[i]);
         GameObject* target = Lookup(pending.path, root);
-        if (!target) pending.site.Fail("no object at \"" + pending.path + "\"");
+        if (!target) pending.site.Fail("no object at \"" + std::string(pending.path) + "\"");
         pending.bind(*target, pending.site);
     }
     pending_.clear();
