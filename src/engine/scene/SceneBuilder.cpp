@@ -28,11 +28,24 @@ GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std:
     return object;
 }
 
+namespace {
+
+// An object node's "name". Every object's reader asks it first, so an earlier build's reader of
+// the node holds it as its first lookup, without a search of the node.
+const json* NameField(const json& node, const NodeLookups* earlier) {
+    if (earlier && !earlier->lookups.empty() && earlier->NameOf(earlier->lookups.front()) == "name")
+        return earlier->lookups.front().value;
+    const auto found = node.find("name");
+    return found == node.end() ? nullptr : &*found;
+}
+
+} // namespace
+
 GameObject& SceneBuilder::BuildObject(const json& node, GameObject& parent, const std::string* rootName,
                                       const NodeLookups* earlier) {
     if (!node.is_object()) throw SceneError(file_->name, parent.Path(), "children", "expected an object");
-    const auto name = node.find("name");
-    if (name == node.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
+    const json* name = NameField(node, earlier);
+    if (!name || !name->is_string() || name->get_ref<const std::string&>().empty())
         throw SceneError(file_->name, parent.Path() + "/?", "name", "expected a non-empty string");
     GameObject& object = parent.AddChild(
         std::make_unique<GameObject>(runtime_, rootName ? *rootName : name->get<std::string>()));
