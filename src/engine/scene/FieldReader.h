@@ -102,7 +102,8 @@ public:
     void Handlers(std::string_view field, const std::function<void(std::function<void()>)>& add);
     // An array of nested records; `each` reads one record's fields.
     void Records(std::string_view field, const std::function<void(FieldReader&)>& each);
-    // Runs `bind` with the object at `path` once the whole tree exists.
+    // Runs `bind` with the object at `path` once the whole tree exists. The path is kept as a
+    // view: a text of the scene file, or of a clip kept with it, which outlives the build.
     void DeferRef(std::string_view field, const std::string& path,
                   std::function<void(GameObject&, const RefSite&)> bind);
     RefSite Site(std::string_view field) const;

@@ -11,8 +11,7 @@ void Label::ReadFields(FieldReader& fields) {
     fields.Read("size", size);
     fields.Read("bestFit", bestFit);
     fields.Read("minSize", minSize);
-    std::string alignment;
-    fields.Read("align", alignment);
+    const std::string_view alignment = fields.Text("align");
     if (alignment == "left") align = TextAlign::Left;
     else if (alignment == "right") align = TextAlign::Right;
     else if (alignment == "center" || alignment.empty()) align = TextAlign::Center;

@@ -28,11 +28,24 @@ GameObject& SceneBuilder::Build(const json& node, GameObject& parent, const std:
     return object;
 }
 
+namespace {
+
+// An object node's "name". Every object's reader asks it first, so an earlier build's reader of
+// the node holds it as its first lookup, without a search of the node.
+const json* NameField(const json& node, const NodeLookups* earlier) {
+    if (earlier && !earlier->lookups.empty() && earlier->NameOf(earlier->lookups.front()) == "name")
+        return earlier->lookups.front().value;
+    const auto found = node.find("name");
+    return found == node.end() ? nullptr : &*found;
+}
+
+} // namespace
+
 GameObject& SceneBuilder::BuildObject(const json& node, GameObject& parent, const std::string* rootName,
                                       const NodeLookups* earlier) {
     if (!node.is_object()) throw SceneError(file_->name, parent.Path(), "children", "expected an object");
-    const auto name = node.find("name");
-    if (name == node.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
+    const json* name = NameField(node, earlier);
+    if (!name || !name->is_string() || name->get_ref<const std::string&>().empty())
         throw SceneError(file_->name, parent.Path() + "/?", "name", "expected a non-empty string");
     GameObject& object = parent.AddChild(
         std::make_unique<GameObject>(runtime_, rootName ? *rootName : name->get<std::string>()));
@@ -93,9 +106,9 @@ const std::string& SceneBuilder::ComponentContext(std::size_t index) {
     return *componentContexts_[index];
 }
 
-void SceneBuilder::Defer(std::string path, RefSite site,
+void SceneBuilder::Defer(std::string_view path, RefSite site,
                          std::function<void(GameObject&, const RefSite&)> bind) {
-    pending_.push_back({std::move(path), std::move(site), std::move(bind)});
+    pending_.push_back({path, std::move(site), std::move(bind)});
 }
 
 const std::string& SceneBuilder::KeepContext(std::string context) {
@@ -134,8 +147,8 @@ void SceneBuilder::TakeBackReadList(std::vector<const json*> list) {
     spareReadLists_.push_back(std::move(list));
 }
 
-GameObject* SceneBuilder::Lookup(const std::string& path, GameObject& root) const {
-    if (path.starts_with('/')) return runtime_.Root().FindPath(std::string_view(path).substr(1));
+GameObject* SceneBuilder::Lookup(std::string_view path, GameObject& root) const {
+    if (path.starts_with('/')) return runtime_.Root().FindPath(path.substr(1));
     return root.FindPath(path);
 }
 
@@ -145,7 +158,7 @@ void SceneBuilder::Resolve(GameObject& root) {
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         const Pending pending = std::move(pending_[i]);
         GameObject* target = Lookup(pending.path, root);
-        if (!target) pending.site.Fail("no object at \"" + pending.path + "\"");
+        if (!target) pending.site.Fail("no object at \"" + std::string(pending.path) + "\"");
         pending.bind(*target, pending.site);
     }
     pending_.clear();

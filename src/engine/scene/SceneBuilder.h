@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -40,7 +41,9 @@ public:
     const std::shared_ptr<const SceneFile>& FileHandle() const { return file_; }
     Runtime& Engine() const { return runtime_; }
     const ComponentRegistry& Registry() const;
-    void Defer(std::string path, RefSite site, std::function<void(GameObject&, const RefSite&)> bind);
+    // Records a reference to resolve. The path views the scene data (a text of the file, or of
+    // a clip kept with it), which outlives the build, so it is not copied.
+    void Defer(std::string_view path, RefSite site, std::function<void(GameObject&, const RefSite&)> bind);
     // Keeps a reader's context for as long as the references recorded under it.
     const std::string& KeepContext(std::string context);
     // The lookups of a reader about to read `node` on an earlier build, or nullptr: by its
@@ -66,10 +69,10 @@ private:
     // "components[index]", kept once for every object's component at that index.
     const std::string& ComponentContext(std::size_t index);
     void ReadTransform(FieldReader& fields, GameObject& object);
-    GameObject* Lookup(const std::string& path, GameObject& root) const;
+    GameObject* Lookup(std::string_view path, GameObject& root) const;
 
     struct Pending {
-        std::string path;
+        std::string_view path;
         RefSite site;
         std::function<void(GameObject&, const RefSite&)> bind;
     };

@@ -5,10 +5,12 @@
 
 namespace tevik {
 
-// One text pair of the catalogue: its scene name stem and its construction default. A pair
-// without a default is supplied by the main screen's scene.
+// One text pair of the catalogue: the scene names of its two fields (its stem with "Tr" and
+// "En", spelt by the compiler, as every build of the main screen reads them all) and its
+// construction default. A pair without a default is supplied by the main screen's scene.
 struct TextManager::CatalogueText {
-    const char* stem;
+    const char* trField;
+    const char* enField;
     TextPair pair;
     const char* tr;
     const char* en;
@@ -16,14 +18,15 @@ struct TextManager::CatalogueText {
 
 // One pair of wording lists; a default is a list of exactly that one wording.
 struct TextManager::CatalogueList {
-    const char* stem;
+    const char* trField;
+    const char* enField;
     ListPair pair;
     const char* tr;
     const char* en;
 };
 
 // clang-format off
-#define TEVIK_TEXT(stem, tr, en) {#stem, {&TextManager::stem##Tr, &TextManager::stem##En}, tr, en}
+#define TEVIK_TEXT(stem, tr, en) {#stem "Tr", #stem "En", {&TextManager::stem##Tr, &TextManager::stem##En}, tr, en}
 #define TEVIK_SCENE_TEXT(stem) TEVIK_TEXT(stem, nullptr, nullptr)
 // clang-format on
 
@@ -144,7 +147,7 @@ const std::vector<TextManager::CatalogueText>& TextManager::TitleFields() {
 #undef TEVIK_TEXT
 
 // clang-format off
-#define TEVIK_LIST(stem, tr, en) {#stem, {&TextManager::stem##Tr, &TextManager::stem##En}, tr, en}
+#define TEVIK_LIST(stem, tr, en) {#stem "Tr", #stem "En", {&TextManager::stem##Tr, &TextManager::stem##En}, tr, en}
 #define TEVIK_SCENE_LIST(stem) TEVIK_LIST(stem, nullptr, nullptr)
 // clang-format on
 
@@ -401,14 +404,13 @@ void TextManager::ReadTextFields(FieldReader& fields) {
     for (const auto& [name, text] : fullTexts)
         fields.Read(name, *text);
 
-    const std::string suffixTr = "Tr", suffixEn = "En";
     for (const auto& field : TextFields()) {
-        fields.Read(field.stem + suffixTr, this->*field.pair.tr);
-        fields.Read(field.stem + suffixEn, this->*field.pair.en);
+        fields.Read(field.trField, this->*field.pair.tr);
+        fields.Read(field.enField, this->*field.pair.en);
     }
     for (const auto& field : ListFields()) {
-        fields.Read(field.stem + suffixTr, this->*field.pair.tr);
-        fields.Read(field.stem + suffixEn, this->*field.pair.en);
+        fields.Read(field.trField, this->*field.pair.tr);
+        fields.Read(field.enField, this->*field.pair.en);
     }
 }
 
