@@ -173,7 +173,7 @@ SimulationResult Simulation::Run(int days) {
         // first (not the whole record, whose texts the row does not need).
         const DateTime finish = list.front()->finishTime;
         const Actions action = list.front()->actualAction;
-        game.clock.Set(finish.AddSeconds(1));
+        game.clock.Set(finish.AddTicks(DateTime::TicksPerSecond));
         const int before = stats.daysCount;
         engine.RunFrame(kFrameSeconds);
         if (stats.daysCount == before) throw std::runtime_error("a due action did not complete");
