@@ -255,8 +255,8 @@ void Runtime::RunFrameNow(float deltaSeconds) {
 
 void Runtime::FinishFrame() {
     backPressed_ = false;
-    RunEndOfFrameTasks();
-    // Most frames destroy nothing.
+    // Most frames queue no task and destroy nothing.
+    if (!endOfFrameTasks_.empty()) RunEndOfFrameTasks();
     if (!pendingDestroy_.empty()) FlushDestroyed();
     if (requestedScreen_ >= 0) {
         const int index = std::exchange(requestedScreen_, -1);
