@@ -217,12 +217,12 @@ void Runtime::RefreshFrameLists() {
     // Children of an inactive object are skipped whole: nothing below it runs.
     auto visit = [&](auto& self, GameObject& object) -> void {
         if (!object.ActiveSelf() || object.PendingDestroy()) return;
-        for (const auto& component : object.Components()) {
+        for (const auto& component : object.components_) {
             if (!component->started_) frameLists_.unstarted.push_back(component.get());
             if (component->hasOwnUpdate_ && component->NeedsUpdate())
                 frameLists_.updating.push_back(component.get());
         }
-        for (std::size_t i = 0; i < object.ChildCount(); ++i) self(self, *object.Child(i));
+        for (const auto& child : object.children_) self(self, *child);
     };
     visit(visit, *root_);
     frameLists_.shapeVersion = shapeVersion_;
@@ -255,8 +255,9 @@ void Runtime::RunFrameNow(float deltaSeconds) {
 
 void Runtime::FinishFrame() {
     backPressed_ = false;
-    RunEndOfFrameTasks();
-    FlushDestroyed();
+    // Most frames queue no task and destroy nothing.
+    if (!endOfFrameTasks_.empty()) RunEndOfFrameTasks();
+    if (!pendingDestroy_.empty()) FlushDestroyed();
     if (requestedScreen_ >= 0) {
         const int index = std::exchange(requestedScreen_, -1);
         OpenScreen(index);
@@ -276,8 +277,6 @@ void Runtime::FlushPreferences() {
 }
 
 void Runtime::FlushDestroyed() {
-    // Most frames destroy nothing.
-    if (pendingDestroy_.empty()) return;
     auto doomed = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     // An object below another doomed object leaves with its ancestor; pick the topmost ones

@@ -1,5 +1,6 @@
 #include "game/screens/SoundCue.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +23,11 @@ void SoundCue::Update() {
     if (onStep->daysCount > lastStep_) Play();
     lastStep_ = onStep->daysCount;
 }
+
+// A chime is only for the ear. Left out of the frames while nobody listens, a step cue counts
+// as hidden then: heard again, it chimes once if actions finished meanwhile, as after a hidden
+// spell.
+bool SoundCue::NeedsUpdate() const { return onStep && Engine().Presenting(); }
 
 void SoundCue::Play() {
     // Components are only ever added to an object, so the first AudioSource, once found, stays

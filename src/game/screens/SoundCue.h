@@ -18,8 +18,8 @@ public:
     void ReadFields(FieldReader& fields) override;
     void Start() override;
     void Update() override;
-    // Only a step cue has anything to do each frame.
-    bool NeedsUpdate() const override { return onStep != nullptr; }
+    // Only a step cue has anything to do each frame, and only while someone listens.
+    bool NeedsUpdate() const override;
 
 private:
     void Play();

@@ -48,6 +48,8 @@ void SettingsPanel::Update() {
     if (Engine().Platform().display.FullScreen() != shownFullScreen_) ShowValues();
 }
 
+bool SettingsPanel::NeedsUpdate() const { return Engine().Presenting(); }
+
 void SettingsPanel::Open() {
     // Pop-ups and the tutorial are built at run time as the last objects of the screen; moving
     // to the end again draws the panel over them and lets it take the taps first.

@@ -39,6 +39,9 @@ public:
     void Start() override;
     // F11 switches full screen behind the panel's back; the open panel follows it.
     void Update() override;
+    // The panel is only for the eye: while nobody watches it follows nothing, and someone
+    // watching again finds it caught up at the next frame.
+    bool NeedsUpdate() const override;
 
     void Open();
     void Close();

@@ -38,5 +38,22 @@ TEST_F(SoundCueTest, AFinishedActionChimesOnceAndAPopUpPlucksAsItOpens) {
     EXPECT_EQ(Plays(), 2);
 }
 
+// Nobody listens to a balance run: its steps make no chime. A listener coming back hears one
+// chime for the steps finished meanwhile, as after a hidden spell.
+TEST_F(SoundCueTest, NobodyListeningHearsNoChime) {
+    auto& character = Get<NewAnatolianStats>("/Character");
+    runtime->RunFrame(0.1f);
+    runtime->SetPresenting(false);
+    for (int step = 1; step <= 3; ++step) {
+        character.daysCount = step;
+        runtime->RunFrame(0.1f);
+    }
+    EXPECT_EQ(Plays(), 0);
+    runtime->SetPresenting(true);
+    runtime->RunFrame(0.1f);
+    runtime->RunFrame(0.1f);
+    EXPECT_EQ(Plays(), 1);
+}
+
 } // namespace
 } // namespace tevik

@@ -91,6 +91,18 @@ TEST_F(SettingsPanelTest, FullScreenFollowsTheSwitchAndF11Alike) {
     EXPECT_FALSE(Object("/Settings/Panel").ActiveSelf());
 }
 
+// Nobody watching, the panel leaves F11 unshown; someone watching again sees it by the next frame.
+TEST_F(SettingsPanelTest, AWatcherComingBackSeesF11ByTheNextFrame) {
+    OpenPanelOn(kMainScreen);
+    runtime->SetPresenting(false);
+    PlayerSettings::ToggleFullScreen(services.all);
+    Frame();
+    EXPECT_EQ(TextAt(kCard + "FullScreen/Switch/Value"), "Off");
+    runtime->SetPresenting(true);
+    Frame();
+    EXPECT_EQ(TextAt(kCard + "FullScreen/Switch/Value"), "On");
+}
+
 // A platform without windows (a phone) offers no full-screen row.
 TEST_F(SettingsPanelTest, NoFullScreenRowWhereThereIsNoWindow) {
     Services phone{services.clock,       services.random,     services.log,

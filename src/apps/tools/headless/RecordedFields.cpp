@@ -37,12 +37,10 @@ void RecordedFields::Fill(const std::vector<Column<T>>& columns, const NewAnatol
     for (const Column<T>& column : columns) row[column.place] = static_cast<double>(stats.*column.member);
 }
 
-void RecordedFields::Append(const NewAnatolianStats& stats, std::vector<double>& table) const {
-    table.resize(table.size() + count_);
-    double* row = table.data() + table.size() - count_;
-    Fill(integers_, stats, row);
-    Fill(reals_, stats, row);
-    Fill(flags_, stats, row);
+void RecordedFields::Write(const NewAnatolianStats& stats, std::span<double> row) const {
+    Fill(integers_, stats, row.data());
+    Fill(reals_, stats, row.data());
+    Fill(flags_, stats, row.data());
 }
 
 } // namespace tevik

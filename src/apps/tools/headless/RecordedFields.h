@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ public:
     explicit RecordedFields(const std::vector<std::string>& names);
 
     std::size_t Count() const { return count_; }
-    // Appends the fields' values to `table`, in the order of the names (booleans as 0 and 1).
-    void Append(const NewAnatolianStats& stats, std::vector<double>& table) const;
+    // Writes the fields' values into `row`, Count() long, in the order of the names (booleans
+    // as 0 and 1).
+    void Write(const NewAnatolianStats& stats, std::span<double> row) const;
 
 private:
     template <class T> struct Column {

@@ -77,12 +77,13 @@ struct Simulation::Game {
     const Plan& plan;
     std::vector<std::string> fields;
     RecordedFields recorded;
+    std::vector<double> row; // the step's row, written before it joins the table
     std::size_t cursor = 0; // the day list's next action
 
     Game(const std::string& assetDir, const std::string& lang, const Plan& chosen,
          std::uint64_t seed, std::vector<std::string> names)
         : random(std::make_unique<SeededRandom>(seed)), language(lang), setup(services, assetDir),
-          plan(chosen), fields(std::move(names)), recorded(fields) {
+          plan(chosen), fields(std::move(names)), recorded(fields), row(recorded.Count()) {
         random.KeepJournal(false);
     }
 
@@ -129,10 +130,13 @@ struct Simulation::Game {
         }
     }
 
-    // Appends the step and its row; the step views its row once the table is whole.
-    void Record(SimulationResult& result, int step, DateTime finish, Actions action) const {
+    // Appends the step and its row; the step views its row once the table is whole. The row is
+    // written in a buffer of its own and copied to the table's end, as growing the table by a
+    // row would first fill it with zeros.
+    void Record(SimulationResult& result, int step, DateTime finish, Actions action) {
         result.steps.push_back({step, finish, action, {}});
-        recorded.Append(*stats, result.table);
+        recorded.Write(*stats, row);
+        result.table.insert(result.table.end(), row.begin(), row.end());
     }
 
     void ViewRows(SimulationResult& result) const {
@@ -169,7 +173,7 @@ SimulationResult Simulation::Run(int days) {
         // first (not the whole record, whose texts the row does not need).
         const DateTime finish = list.front()->finishTime;
         const Actions action = list.front()->actualAction;
-        game.clock.Set(finish.AddSeconds(1));
+        game.clock.Set(finish.AddTicks(DateTime::TicksPerSecond));
         const int before = stats.daysCount;
         engine.RunFrame(kFrameSeconds);
         if (stats.daysCount == before) throw std::runtime_error("a due action did not complete");
