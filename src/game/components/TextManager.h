@@ -403,8 +403,9 @@ private:
     // the scene gives the list, and after SetInfoSlots.
     const std::vector<Label*>& SlotLabels();
 
-    // The line an info-page entry shows or removes now, if the row has one.
-    std::optional<std::string_view> LineOf(const InfoLine& line) const;
+    // The line an info-page entry shows or removes now; empty when the row has none. An empty
+    // line would change nothing either way: an empty slot already reads it, and no slot holds it.
+    std::string_view LineOf(const InfoLine& line) const;
     // Runs the effect of `joe` for the row of `key` in a condition table.
     void ApplyCondition(const std::vector<ConditionRow>& table, std::string_view key,
                         std::string_view joe);

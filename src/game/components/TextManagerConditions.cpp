@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 
 namespace tevik {
@@ -14,8 +13,8 @@ namespace tevik {
 struct TextManager::InfoLine{
     TextPair text;
     ListPair drawn;
-    const char* fixedTr = nullptr;
-    const char* fixedEn = nullptr;
+    std::string_view fixedTr = {};
+    std::string_view fixedEn = {};
 };
 
 // One condition, by its value and its key, with what each outcome key does for it.
@@ -154,11 +153,10 @@ void TextManager::AddictionTexts(std::string_view addiction, std::string_view jo
     ApplyOutcome(RowOf(condition), outcome);
 }
 
-std::optional<std::string_view> TextManager::LineOf(const InfoLine& line) const {
+std::string_view TextManager::LineOf(const InfoLine& line) const {
     if (line.text.tr) return Pick(line.text);
     if (line.drawn.tr) return Draw(Pick(line.drawn), "TextManager.ApplyCondition");
-    if (line.fixedTr) return Pick(line.fixedTr, line.fixedEn);
-    return std::nullopt;
+    return Turkish() ? line.fixedTr : line.fixedEn;
 }
 
 const TextManager::ConditionRow& TextManager::RowOf(Condition condition) {
@@ -205,10 +203,10 @@ void TextManager::ApplyOutcome(const ConditionRow& row, ConditionOutcome outcome
         if (row.popUp.tr) CreatePop_UP(Pick(row.popUp), "");
         break;
     case ConditionOutcome::show:
-        if (const auto line = LineOf(row.show)) ShowOnInfo(*line);
+        if (const std::string_view line = LineOf(row.show); !line.empty()) ShowOnInfo(line);
         break;
     case ConditionOutcome::hide:
-        if (const auto line = LineOf(row.hide)) HideConditionLine(*line);
+        if (const std::string_view line = LineOf(row.hide); !line.empty()) HideConditionLine(line);
         break;
     case ConditionOutcome::none:
         break;
