@@ -463,11 +463,14 @@ private:
     // Every condition's row, by its value.
     using RowIndex = std::array<const ConditionRow*, kConditionCount>;
     static RowIndex IndexRows();
+    static const RowIndex conditionRows;
     // The row of `key` in a condition table, or nullptr.
     static const ConditionRow* FindRow(const std::vector<ConditionRow>& table,
                                        std::string_view key);
     // Does what the outcome asks of the row.
     void ApplyOutcome(const ConditionRow& row, ConditionOutcome outcome);
+    // Opens a condition's pop-up, without a title, with one of its wordings.
+    void OpenConditionPopUp(ListPair wordings);
     // Fills every holder of the brain panel at one depth of research.
     void WriteBrain(TextPair BrainRow::*depth);
     // The depth and language the brain panel's holders were last filled in. The rules bring the

@@ -159,14 +159,15 @@ std::string_view TextManager::LineOf(const InfoLine& line) const {
     return Turkish() ? line.fixedTr : line.fixedEn;
 }
 
+// Indexed when the program starts rather than at the first report: a first-use guard in the
+// flattened ConditionTexts made every call of it save the registers the indexing needs.
+const TextManager::RowIndex TextManager::conditionRows = IndexRows();
+
 const TextManager::ConditionRow& TextManager::RowOf(Condition condition) {
-    static const RowIndex rows = IndexRows();
-    return *rows[static_cast<std::size_t>(condition)];
+    return *conditionRows[static_cast<std::size_t>(condition)];
 }
 
-// Not inlined: it runs once, and taken into the flattened ConditionTexts with the tables it
-// builds it would make every call of it set up a large frame.
-[[gnu::noinline]] TextManager::RowIndex TextManager::IndexRows() {
+TextManager::RowIndex TextManager::IndexRows() {
     RowIndex rows{};
     for (const auto* table :
          {&ThirstTable(), &AcheTable(), &OrganTable(), &StateTable(), &AddictionTable()})
@@ -200,7 +201,7 @@ ConditionOutcome TextManager::OutcomeOf(std::string_view joe) {
 void TextManager::ApplyOutcome(const ConditionRow& row, ConditionOutcome outcome) {
     switch (outcome) {
     case ConditionOutcome::popUp:
-        if (row.popUp.tr) CreatePop_UP(Pick(row.popUp), "");
+        if (row.popUp.tr) OpenConditionPopUp(row.popUp);
         break;
     case ConditionOutcome::show:
         if (const std::string_view line = LineOf(row.show); !line.empty()) ShowOnInfo(line);
@@ -211,6 +212,12 @@ void TextManager::ApplyOutcome(const ConditionRow& row, ConditionOutcome outcome
     case ConditionOutcome::none:
         break;
     }
+}
+
+// Not inlined: a pop-up is rare, and its title's text taken into the flattened ConditionTexts
+// would make every call of it, nearly all removals, set up a frame for it.
+[[gnu::noinline]] void TextManager::OpenConditionPopUp(ListPair wordings) {
+    CreatePop_UP(Pick(wordings), "");
 }
 
 // Beside ApplyOutcome, so that the flattened ConditionTexts takes the check in.
