@@ -17,11 +17,15 @@ int SeededRandom::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) -
                                                           static_cast<std::int64_t>(minInclusive));
-    // The largest multiple of span that fits in 2^64; words at or above it are drawn again.
-    const std::uint64_t rejectFrom = std::uint64_t{0} - (std::uint64_t{0} - span) % span;
     std::uint64_t word = engine_();
-    while (rejectFrom != 0 && word >= rejectFrom)
-        word = engine_();
+    // Words at or above the largest multiple of span that fits in 2^64 are drawn again. That
+    // multiple is above 2^64 - span, so a word up to 2^64 - span stands without it being worked
+    // out: nearly every draw saves a 64-bit division.
+    if (word > std::uint64_t{0} - span) {
+        const std::uint64_t rejectFrom = std::uint64_t{0} - (std::uint64_t{0} - span) % span;
+        while (rejectFrom != 0 && word >= rejectFrom)
+            word = engine_();
+    }
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
                             static_cast<std::int64_t>(word % span));
 }

@@ -403,8 +403,9 @@ private:
     // the scene gives the list, and after SetInfoSlots.
     const std::vector<Label*>& SlotLabels();
 
-    // The line an info-page entry shows or removes now, if the row has one.
-    std::optional<std::string_view> LineOf(const InfoLine& line) const;
+    // The line an info-page entry shows or removes now; empty when the row has none. An empty
+    // line would change nothing either way: an empty slot already reads it, and no slot holds it.
+    std::string_view LineOf(const InfoLine& line) const;
     // Runs the effect of `joe` for the row of `key` in a condition table.
     void ApplyCondition(const std::vector<ConditionRow>& table, std::string_view key,
                         std::string_view joe);
@@ -462,11 +463,14 @@ private:
     // Every condition's row, by its value.
     using RowIndex = std::array<const ConditionRow*, kConditionCount>;
     static RowIndex IndexRows();
+    static const RowIndex conditionRows;
     // The row of `key` in a condition table, or nullptr.
     static const ConditionRow* FindRow(const std::vector<ConditionRow>& table,
                                        std::string_view key);
     // Does what the outcome asks of the row.
     void ApplyOutcome(const ConditionRow& row, ConditionOutcome outcome);
+    // Opens a condition's pop-up, without a title, with one of its wordings.
+    void OpenConditionPopUp(ListPair wordings);
     // Fills every holder of the brain panel at one depth of research.
     void WriteBrain(TextPair BrainRow::*depth);
     // The depth and language the brain panel's holders were last filled in. The rules bring the

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 
 namespace tevik {
@@ -14,8 +13,8 @@ namespace tevik {
 struct TextManager::InfoLine{
     TextPair text;
     ListPair drawn;
-    const char* fixedTr = nullptr;
-    const char* fixedEn = nullptr;
+    std::string_view fixedTr = {};
+    std::string_view fixedEn = {};
 };
 
 // One condition, by its value and its key, with what each outcome key does for it.
@@ -154,21 +153,21 @@ void TextManager::AddictionTexts(std::string_view addiction, std::string_view jo
     ApplyOutcome(RowOf(condition), outcome);
 }
 
-std::optional<std::string_view> TextManager::LineOf(const InfoLine& line) const {
+std::string_view TextManager::LineOf(const InfoLine& line) const {
     if (line.text.tr) return Pick(line.text);
     if (line.drawn.tr) return Draw(Pick(line.drawn), "TextManager.ApplyCondition");
-    if (line.fixedTr) return Pick(line.fixedTr, line.fixedEn);
-    return std::nullopt;
+    return Turkish() ? line.fixedTr : line.fixedEn;
 }
+
+// Indexed when the program starts rather than at the first report: a first-use guard in the
+// flattened ConditionTexts made every call of it save the registers the indexing needs.
+const TextManager::RowIndex TextManager::conditionRows = IndexRows();
 
 const TextManager::ConditionRow& TextManager::RowOf(Condition condition) {
-    static const RowIndex rows = IndexRows();
-    return *rows[static_cast<std::size_t>(condition)];
+    return *conditionRows[static_cast<std::size_t>(condition)];
 }
 
-// Not inlined: it runs once, and taken into the flattened ConditionTexts with the tables it
-// builds it would make every call of it set up a large frame.
-[[gnu::noinline]] TextManager::RowIndex TextManager::IndexRows() {
+TextManager::RowIndex TextManager::IndexRows() {
     RowIndex rows{};
     for (const auto* table :
          {&ThirstTable(), &AcheTable(), &OrganTable(), &StateTable(), &AddictionTable()})
@@ -202,17 +201,23 @@ ConditionOutcome TextManager::OutcomeOf(std::string_view joe) {
 void TextManager::ApplyOutcome(const ConditionRow& row, ConditionOutcome outcome) {
     switch (outcome) {
     case ConditionOutcome::popUp:
-        if (row.popUp.tr) CreatePop_UP(Pick(row.popUp), "");
+        if (row.popUp.tr) OpenConditionPopUp(row.popUp);
         break;
     case ConditionOutcome::show:
-        if (const auto line = LineOf(row.show)) ShowOnInfo(*line);
+        if (const std::string_view line = LineOf(row.show); !line.empty()) ShowOnInfo(line);
         break;
     case ConditionOutcome::hide:
-        if (const auto line = LineOf(row.hide)) HideConditionLine(*line);
+        if (const std::string_view line = LineOf(row.hide); !line.empty()) HideConditionLine(line);
         break;
     case ConditionOutcome::none:
         break;
     }
+}
+
+// Not inlined: a pop-up is rare, and its title's text taken into the flattened ConditionTexts
+// would make every call of it, nearly all removals, set up a frame for it.
+[[gnu::noinline]] void TextManager::OpenConditionPopUp(ListPair wordings) {
+    CreatePop_UP(Pick(wordings), "");
 }
 
 // Beside ApplyOutcome, so that the flattened ConditionTexts takes the check in.

@@ -299,7 +299,9 @@ private:
     void AdvanceInfection();
     void TestEndings();
 
-    // Steps of UpdateStatusList.
+    // UpdateStatusList without the brain panel.
+    void ReportConditions();
+    // Steps of ReportConditions.
     void ReportBody();
     void ReportOrgans();
     void ReportMood();

@@ -90,7 +90,11 @@ std::span<const NewAnatolianStats::Organ> NewAnatolianStats::Organs() {
 }
 
 // One step of the simulation after a finished action: every rule in order, each reading what
-// the earlier ones left, then the status report.
+// the earlier ones left, then the status report. The report leaves out the brain panel, which
+// DriftHungerAndKnowledge brought up to this step's research levels: nothing after it changes
+// the levels (only that rule raises them), the language (set only by StableButtons::Awake and
+// the settings panel, neither on a pop-up's copy) or the panel, so showing it again at the end
+// of the step, as UpdateStatusList would, changes nothing.
 void NewAnatolianStats::checkStates() {
     const Random::Asking asking(Engine().Platform().random, "NewAnatolianStats.checkStates");
     AdvanceClockAndCounters();
@@ -103,7 +107,7 @@ void NewAnatolianStats::checkStates() {
     AdvanceAddictions();
     AdvanceInfection();
     TestEndings();
-    UpdateStatusList();
+    ReportConditions();
 }
 
 // Time passes: the day counter, hunger, the decay of activity counters, the energy bounds.

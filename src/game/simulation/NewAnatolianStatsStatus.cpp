@@ -38,8 +38,15 @@ constexpr int kQuitSteps = 144;
 } // namespace
 
 // Tells the player what the numbers mean: condition pop-ups, info-page lines and the brain
-// panel. Each line is guarded by a once-only flag so it is written to one slot only.
+// panel.
 void NewAnatolianStats::UpdateStatusList() {
+    ReportConditions();
+    ShowBrainLevels(false);
+}
+
+// The condition pop-ups and info-page lines. Each line is guarded by a once-only flag so it is
+// written to one slot only.
+void NewAnatolianStats::ReportConditions() {
     stableButtons->CheckResearchLevel();
     ReportBody();
     ReportOrgans();
@@ -47,7 +54,6 @@ void NewAnatolianStats::UpdateStatusList() {
     ReportRest();
     ReportHabits();
     ReportSymptoms();
-    ShowBrainLevels(false);
 }
 
 // Thirst and the two aches.
